@@ -19,7 +19,7 @@ HeadlessPlatform::HeadlessPlatform(bool rasterise) : rasterise_(rasterise) {
 }
 
 HeadlessPlatform::~HeadlessPlatform() {
-  SDL_DestroyRenderer(renderer_);
+  release_renderer();
   SDL_FreeSurface(surface_);
 }
 

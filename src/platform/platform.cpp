@@ -19,11 +19,17 @@ Image::~Image() {
   if (texture) SDL_DestroyTexture(texture);
 }
 
-Platform::~Platform() = default;
+Platform::~Platform() { release_renderer(); }
 
 void Platform::attach_renderer(SDL_Renderer* renderer) {
   renderer_ = renderer;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void Platform::release_renderer() {
+  font_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
 }
 
 // ---- Window and pacing ----

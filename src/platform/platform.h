@@ -115,7 +115,11 @@ class Platform {
   virtual void on_wait_key_idle() {}  // wait_key found no key: get more input
   virtual bool rasterising() const { return true; }
 
+  // The platform owns the attached renderer. Each build calls release_renderer first
+  // in its destructor, before it takes down what the renderer draws on: the held font's
+  // atlas must go while its renderer still exists.
   void attach_renderer(SDL_Renderer* renderer);
+  void release_renderer();
   void tick_arrived() { ++pending_ticks_; }
   void start_pacing() { pacer_.start(millisecs()); }
   void record_setup(const std::string& call);

@@ -31,7 +31,7 @@ WindowPlatform::WindowPlatform() {
 
 WindowPlatform::~WindowPlatform() {
   if (timer_) SDL_RemoveTimer(timer_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  release_renderer();
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
 }
