@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "platform/fonts.h"
 #include "platform/headless_platform.h"
@@ -12,7 +13,7 @@ namespace {
 
 using platform::HeadlessPlatform;
 
-const std::string kMenuFont = std::string(KURVENJAGD_SOURCE_DIR) + "/assets/fonts/Quicksand-Medium.ttf";
+const std::string kMenuFont = std::string(KURVENJAGD_SOURCE_DIR) + "/assets/fonts/KurvenjagdRund-Medium.ttf";
 
 std::string temp_picture(const std::string& name) {
   return (std::filesystem::temp_directory_path() / ("kurvenjagd-drawing-" + name)).string();
@@ -139,6 +140,43 @@ TEST(Drawing, MissingCharactersAreSkippedWithoutAdvancing) {
   p.text(100, 200, u"A\u0001B\u4e00");
   for (int x = 95; x < 160; ++x)
     for (int dy = 0; dy < 30; ++dy) ASSERT_EQ(p.pixel(x, 100 + dy).r, p.pixel(x, 200 + dy).r) << x << "," << dy;
+}
+
+// The rightmost column with ink in rows y0 ... y1.
+int rightmost_ink_column(const HeadlessPlatform& p, int y0, int y1) {
+  for (int x = HeadlessPlatform::kWidth - 1; x >= 0; --x)
+    for (int y = y0; y < y1; ++y)
+      if (p.pixel(x, y).r > 40) return x;
+  return -1;
+}
+
+TEST(Drawing, LockNoticeEndsBeforeTheRightArrow) {
+  HeadlessPlatform p;
+  p.open_window();
+  p.set_font(p.load_font("Font_gross", kMenuFont, 20));
+  for (const char16_t* line : {u"Du hast dich fuer diese Strecke", u"noch nicht qualifiziert."}) {
+    p.cls();
+    p.text(100, 610, line);
+    EXPECT_LT(rightmost_ink_column(p, 600, 650), 385);
+  }
+}
+
+TEST(Drawing, GoldenSSitsExactlyOverTheSOfRennenStarten) {
+  HeadlessPlatform p;
+  p.open_window();
+  auto font = p.load_font("Font_gross", kMenuFont, 20);
+  p.set_font(font);
+  p.text(860, 260, u"Rennen Starten");
+  std::vector<HeadlessPlatform::Rgb> words;
+  const platform::Glyph& s = font->glyphs['S'];
+  const int x0 = 938 + s.left;
+  for (int y = 255; y < 295; ++y)
+    for (int x = x0; x < x0 + s.width; ++x) words.push_back(p.pixel(x, y));
+  p.cls();
+  p.text(938, 260, u"S");
+  std::size_t at = 0;
+  for (int y = 255; y < 295; ++y)
+    for (int x = x0; x < x0 + s.width; ++x, ++at) ASSERT_EQ(words[at].r, p.pixel(x, y).r) << x << "," << y;
 }
 
 TEST(Drawing, UnreadableFontFallsBackToTheBuiltInFont) {

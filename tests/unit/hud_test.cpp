@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fonts.h"
 #include "platform/headless_platform.h"
 
 namespace {
@@ -82,6 +83,58 @@ TEST_F(HudTest, TextsForTheLapState) {
     shows(3, c.best_text);
     shows(4, c.last_text);
   }
+}
+
+// The columns and rows with ink of a text drawn alone in white on black, in the top
+// 100 rows of the screen.
+struct Ink {
+  int left = 1 << 20, right = -1, top = 1 << 20, bottom = -1;
+};
+
+Ink ink_of(platform::HeadlessPlatform& p, const platform::FontPtr& font, float x, float y, std::u16string_view text) {
+  p.set_color(0, 0, 0);
+  p.cls();
+  p.set_font(font);
+  p.set_color(255, 255, 255);
+  p.text(x, y, text);
+  Ink ink;
+  for (int row = 0; row < 100; ++row)
+    for (int column = 0; column < platform::HeadlessPlatform::kWidth; ++column)
+      if (p.pixel(column, row).r > 40) {
+        ink = {std::min(ink.left, column), std::max(ink.right, column), std::min(ink.top, row),
+               std::max(ink.bottom, row)};
+      }
+  return ink;
+}
+
+TEST(HudFont, DecimalPointHasACellOfItsOwn) {
+  platform::HeadlessPlatform p;
+  for (int size : {30, 15}) {
+    const platform::FontPtr font = p.load_font("ZahlenFont", kFontFile, size);
+    const platform::Glyph& point = font->glyphs['.'];
+    const platform::Glyph& digit = font->glyphs['0'];
+    EXPECT_GE(point.advance * 4, digit.advance) << size;
+    EXPECT_GE(point.left, 0) << size;
+    EXPECT_LE((point.left + point.width) * 64, point.advance) << size;
+  }
+}
+
+TEST(HudFont, LongestTextsFitTheirPlacesAndDoNotTouch) {
+  platform::HeadlessPlatform p;
+  p.open_window();
+  const platform::FontPtr big = p.load_font("ZahlenFont", kFontFile, 30);
+  const platform::FontPtr small = p.load_font("ZahlenFont_klein", kFontFile, 15);
+  const Ink round = ink_of(p, big, 10, 12, u"Runde: 999");
+  const Ink running = ink_of(p, big, 300, 7, u"Aktuelle Zeit: 999.999");
+  const Ink best = ink_of(p, big, 750, 12, u"Beste Zeit: 123.456");
+  const Ink last = ink_of(p, small, 300, 35, u"Letzte Runde: 999.999");
+  EXPECT_LT(round.right, 300);
+  EXPECT_LT(running.right, 750);
+  EXPECT_LT(last.right, 750);
+  EXPECT_LT(best.right, 1024);
+  EXPECT_LT(best.bottom, 50);  // inside the dark HUD bar
+  EXPECT_LT(last.bottom, 50);
+  EXPECT_GT(last.top, running.bottom + 1) << "a clear row between the clock and the last lap";
 }
 
 }  // namespace
