@@ -4,13 +4,14 @@
 #include "platform/window_platform.h"
 
 int main(int, char**) {
+  std::string folder;
   try {
-    platform::enter_program_folder();
+    folder = platform::enter_program_folder();
     platform::WindowPlatform window;
     Game game(window);
     run_game(game);
   } catch (const platform::FileError& error) {
-    platform::WindowPlatform::show_error(error.what());
+    platform::WindowPlatform::show_error(startup_failure(error, folder));
     return 1;
   }
   return 0;

@@ -100,12 +100,14 @@ void WindowPlatform::sleep_until(int millis) {
 
 void WindowPlatform::present() { SDL_RenderPresent(renderer_); }
 
-void enter_program_folder() {
+std::string enter_program_folder() {
+  std::error_code ignored;
   if (char* base = SDL_GetBasePath()) {
-    std::error_code ignored;
     std::filesystem::current_path(std::filesystem::u8path(base), ignored);
     SDL_free(base);
   }
+  const std::u8string folder = std::filesystem::current_path(ignored).u8string();
+  return std::string(folder.begin(), folder.end());
 }
 
 }  // namespace platform

@@ -41,7 +41,7 @@ class WindowPlatform : public Platform {
 };
 
 // Makes the folder that holds the program the working directory, so data/ and maps/
-// are found beside it.
-void enter_program_folder();
+// are found beside it. Returns the working directory it leaves, for messages.
+std::string enter_program_folder();
 
 }  // namespace platform

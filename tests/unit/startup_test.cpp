@@ -57,6 +57,31 @@ TEST(Startup, AMissingPictureStopsWithTheFileNamed) {
   }
 }
 
+TEST(Startup, MissingGameFilesNameTheFolderTheGameLookedIn) {
+  struct Case {
+    const char* removed;
+    const char* message_start;
+  };
+  const Case cases[] = {{"maps/maps.txt", "maps/maps.txt: file not found "},
+                        {"data", "data/car.png: file not found "}};
+  for (const Case& c : cases) {
+    test_support::GameDir dir({test_support::track()});
+    std::filesystem::remove_all(c.removed);
+    platform::HeadlessPlatform p(false);
+    Game g(p);
+    try {
+      startup(g);
+      FAIL() << c.removed;
+    } catch (const platform::FileError& error) {
+      EXPECT_EQ(startup_failure(error, "/spiele/kurvenjagd"),
+                std::string(c.message_start) + "(Kurvenjagd looks for data/ and maps/maps.txt in /spiele/kurvenjagd)");
+    }
+  }
+  // Other failures, such as a window that cannot open, say only what they are.
+  EXPECT_EQ(startup_failure(platform::FileError("(display)", "cannot open the window"), "/spiele"),
+            "(display): cannot open the window");
+}
+
 TEST(Startup, EscapeHeldAtTheMenuEndsTheProgramWithoutAFrame) {
   test_support::GameDir dir({test_support::track()});
   platform::HeadlessPlatform p(false);

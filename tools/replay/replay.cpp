@@ -293,7 +293,7 @@ int main_with_args(const std::vector<std::string>& args, std::ostream& out, std:
     err << "kurvenjagd-replay: " << error.what() << "\n";
     return 2;
   } catch (const platform::FileError& error) {
-    err << "kurvenjagd-replay: " << error.what() << "\n";
+    err << "kurvenjagd-replay: " << startup_failure(error, fs::absolute(options.game_dir).string()) << "\n";
     return 1;
   }
 }

@@ -39,3 +39,9 @@ void run_game(Game& g) {
   startup(g);
   menu_loop(g);
 }
+
+std::string startup_failure(const platform::FileError& error, const std::string& game_folder) {
+  const std::string& path = error.path();
+  if (!path.starts_with("data/") && !path.starts_with("maps/")) return error.what();
+  return std::string(error.what()) + " (Kurvenjagd looks for data/ and maps/maps.txt in " + game_folder + ")";
+}

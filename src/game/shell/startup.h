@@ -1,5 +1,8 @@
 #pragma once
+#include <string>
+
 #include "game/state/game.h"
+#include "platform/file_error.h"
 
 // The whole program after the working directory is set: startup in its fixed order,
 // then the menu loop until the player quits. Throws platform::FileError when a file
@@ -8,3 +11,7 @@ void run_game(Game& g);
 
 // Startup alone (window, fonts, timer, pictures, containers, catalogue, arrows).
 void startup(Game& g);
+
+// The message for a file that stopped the startup. One under data/ or maps/ also names the
+// folder the game looked in, so a player who started it from elsewhere knows what to move.
+std::string startup_failure(const platform::FileError& error, const std::string& game_folder);
