@@ -8,8 +8,11 @@
 #include <random>
 #include <sstream>
 
+#include "game/race/cipher.h"
 #include "game/state/text_rules.h"
 #include "platform/file_error.h"
+#include "platform/files.h"
+#include "platform/headless_platform.h"
 #include "platform/pictures.h"
 #include "replay/replay.h"
 #include "support/autopilot.h"
@@ -301,12 +304,46 @@ TEST(TrackKit, DisplayNamesBecomeLatin1OrAreRefused) {
     EXPECT_THROW(trackkit::latin1_from_utf8(refused), std::invalid_argument) << refused;
 }
 
+TEST_F(MapsDir, ResetTimeClearsOnlyTheBestLapAndAtomically) {
+  platform::HeadlessPlatform platform(false);
+  Game g(platform);
+  set_line("maps/kurs/data.txt", 15, low_bytes(best_time_line(g, 31.25f)));  // after the one barrier
+  const std::string before = read_file(root_ / "maps/kurs/data.txt");
+  ASSERT_TRUE(contains(kit({"times", path("maps")}).out, " 31.250"));
+
+  platform::fail_next_write_after(20);
+  const KitRun failed = kit({"reset-time", path("maps"), "kurs"});
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_TRUE(contains(failed.err, "data.txt: cannot be written: the old file is kept")) << failed.err;
+  EXPECT_EQ(read_file(root_ / "maps/kurs/data.txt"), before);
+  EXPECT_FALSE(fs::exists(root_ / "maps/kurs/data.txt.tmp"));
+
+  const KitRun reset = kit({"reset-time", path("maps"), "kurs"});
+  EXPECT_EQ(reset.status, 0) << reset.err;
+  std::string expected = before;
+  const std::size_t line_15 = expected.rfind("\r\n", expected.size() - 3) + 2;
+  expected.replace(line_15, expected.size() - line_15, "\r\n");
+  EXPECT_EQ(read_file(root_ / "maps/kurs/data.txt"), expected);
+  EXPECT_EQ(kit({"times", path("maps")}).out, "Kurs  open    –\n");
+
+  const KitRun missing = kit({"reset-time", path("maps"), "fehlt"});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_TRUE(contains(missing.err, "fehlt/data.txt: file not found")) << missing.err;
+  set_line("maps/kurs/data.txt", 12, "5000");
+  const std::string bad = read_file(root_ / "maps/kurs/data.txt");
+  const KitRun refused = kit({"reset-time", path("maps"), "kurs"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_TRUE(contains(refused.err, "line 12: 5000 barriers")) << refused.err;
+  EXPECT_EQ(read_file(root_ / "maps/kurs/data.txt"), bad);
+}
+
 TEST(TrackKit, BadUsageExitsWithTwo) {
   const std::vector<std::vector<std::string>> cases = {
       {},
       {"race"},
       {"check"},
       {"times", "a", "b"},
+      {"reset-time", "maps"},
       {"build", "p.png", "d.txt"},
       {"build", "p.png", "d.txt", "out", "--add-to", "maps"},
       {"build", "p.png", "d.txt", "out", "--name", "X"},

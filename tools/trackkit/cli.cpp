@@ -9,6 +9,7 @@
 #include "trackkit/build.h"
 #include "trackkit/check.h"
 #include "trackkit/latin1_names.h"
+#include "trackkit/reset_time.h"
 #include "trackkit/times.h"
 
 namespace trackkit {
@@ -17,7 +18,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: kurvenjagd-track build PICTURE DESCRIPTION OUTDIR [--add-to MAPSDIR --name NAME]\n"
     "       kurvenjagd-track check MAPSDIR\n"
-    "       kurvenjagd-track times MAPSDIR\n";
+    "       kurvenjagd-track times MAPSDIR\n"
+    "       kurvenjagd-track reset-time MAPSDIR FOLDER\n";
 
 constexpr const char* kHelp =
     "build   cuts a PNG or JPEG of the whole circuit into a track folder; DESCRIPTION places\n"
@@ -25,7 +27,9 @@ constexpr const char* kHelp =
     "        --add-to copies the folder into MAPSDIR and lists it in maps.txt as NAME.\n"
     "check   reports, with file and line, every problem the game would meet in MAPSDIR;\n"
     "        exit status 1 when a track cannot be raced.\n"
-    "times   lists every track with its lock state and best lap.\n";
+    "times   lists every track with its lock state and best lap.\n"
+    "reset-time  clears the best lap of the track in MAPSDIR/FOLDER; the file is replaced\n"
+    "        as a whole, every other line kept.\n";
 
 class UsageError : public std::runtime_error {
  public:
@@ -109,6 +113,12 @@ int run_command(const std::vector<std::string>& args, std::ostream& out, std::os
     if ((command == "check" || command == "times") && args.size() != 2) throw UsageError(command + " takes MAPSDIR");
     if (command == "check") return check(args[1], out);
     if (command == "times") return times(args[1], out, err);
+    if (command == "reset-time") {
+      if (args.size() != 3) throw UsageError("reset-time takes MAPSDIR FOLDER");
+      reset_best_time(args[1], args[2]);
+      out << "cleared the best lap of " << args[1] << "/" << args[2] << "\n";
+      return 0;
+    }
     throw UsageError(command.empty() ? "no command" : "unknown command \"" + command + "\"");
   } catch (const UsageError& error) {
     err << "kurvenjagd-track: " << error.what() << " (see --help)\n" << kUsage;

@@ -1,6 +1,9 @@
 #include "trackkit/text_lines.h"
 
+#include "game/state/text_rules.h"
+#include "platform/file_error.h"
 #include "platform/files.h"
+#include "track_folder/track_folder.h"
 
 namespace trackkit {
 
@@ -12,6 +15,14 @@ std::vector<std::u16string> read_lines(const std::string& path) {
 
 std::u16string line_at(const std::vector<std::u16string>& lines, int number) {
   return number >= 1 && number <= int(lines.size()) ? lines[std::size_t(number - 1)] : std::u16string();
+}
+
+int barrier_count(const std::vector<std::u16string>& lines, const std::string& path) {
+  const int barriers = text_to_int(line_at(lines, kBarrierCountLine));
+  if (barriers < 0 || barriers > track_folder::kMaxBarriers)
+    throw platform::FileError(path, "line 12: " + std::to_string(barriers) + " barriers, the file holds 0 ... " +
+                                        std::to_string(track_folder::kMaxBarriers));
+  return barriers;
 }
 
 }  // namespace trackkit

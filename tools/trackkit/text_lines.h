@@ -16,4 +16,8 @@ std::u16string line_at(const std::vector<std::u16string>& lines, int number);
 constexpr int kBarrierCountLine = 12;
 constexpr int best_time_line_number(int barriers) { return 13 + 2 * barriers; }
 
+// The barrier count of the data.txt at `path` with these lines. Throws platform::FileError
+// when it is out of the range a track folder can hold.
+int barrier_count(const std::vector<std::u16string>& lines, const std::string& path);
+
 }  // namespace trackkit

@@ -6,7 +6,6 @@
 #include "game/state/text_rules.h"
 #include "platform/file_error.h"
 #include "platform/headless_platform.h"
-#include "track_folder/track_folder.h"
 #include "trackkit/catalogue_file.h"
 #include "trackkit/latin1_names.h"
 #include "trackkit/text_lines.h"
@@ -17,11 +16,7 @@ namespace {
 // The best time as the loader reads it and the HUD writes it.
 std::string best_lap(Game& g, const std::string& data_path) {
   const std::vector<std::u16string> lines = read_lines(data_path);
-  const int barriers = text_to_int(line_at(lines, kBarrierCountLine));
-  if (barriers < 0 || barriers > track_folder::kMaxBarriers)
-    throw platform::FileError(data_path, "line 12: " + std::to_string(barriers) + " barriers, the file holds 0 ... " +
-                                             std::to_string(track_folder::kMaxBarriers));
-  const float best = read_best_time(g, line_at(lines, best_time_line_number(barriers)));
+  const float best = read_best_time(g, line_at(lines, best_time_line_number(barrier_count(lines, data_path))));
   return best > 0 ? low_bytes(GetFloat(best, 3)) : "–";
 }
 

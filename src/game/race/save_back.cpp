@@ -8,13 +8,16 @@
 #include "platform/files.h"
 
 void save_best_time(Game& g, const std::u16string& mapname) {
-  const std::string path = track_path(mapname) + "/data.txt";
+  replace_best_time_line(g, track_path(mapname) + "/data.txt", best_time_line(g, g.Beste_Zeit));
+}
+
+void replace_best_time_line(Game& g, const std::string& path, const std::u16string& line) {
   platform::ReadStream Lesen = platform::ReadStream::open(path);
   g.i = 0;
   while (!Lesen.at_end()) {
     if (g.i + 1 >= Game::kLineSlots)
       throw platform::FileError(path, "more than " + std::to_string(Game::kLineSlots - 1) +
-                                          " lines; the best time was not saved");
+                                          " lines; it was left as it was");
     ++g.i;
     g.Temponaere_Daten[std::size_t(g.i)] = Lesen.read_line();
   }
@@ -26,7 +29,7 @@ void save_best_time(Game& g, const std::u16string& mapname) {
   std::string Schreiben;
   for (g.j = 1; g.j <= last; ++g.j) {
     if (g.j == best_time_line_number)
-      Schreiben += platform::line_bytes(best_time_line(g, g.Beste_Zeit));
+      Schreiben += platform::line_bytes(line);
     else
       Schreiben += platform::line_bytes(g.j <= g.i ? g.Temponaere_Daten[std::size_t(g.j)] : u"");
   }
