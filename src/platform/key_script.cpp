@@ -29,10 +29,10 @@ std::vector<ScriptGroup> parse_key_script(std::string_view text) {
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::istringstream words(line);
+    std::istringstream words(line.substr(0, line.find('#')));
     std::string verb, argument, extra;
     words >> verb >> argument >> extra;
-    if (verb.empty() || verb[0] == '#') continue;
+    if (verb.empty()) continue;
     auto fail = [&](const std::string& problem) {
       throw ScriptError("line " + std::to_string(number) + ": " + problem + ": '" + line + "'");
     };

@@ -2,7 +2,7 @@
 // A key script drives the headless game: one step a line,
 //   down KEY | up KEY | tap KEY | close | wait N
 // KEY is Up Down Left Right R S Enter Space Escape or a virtual key code 1 ... 255.
-// Blank lines and lines starting with '#' are ignored. The steps between two waits form
+// '#' starts a comment; blank lines are ignored. The steps between two waits form
 // a group that takes effect at the game's next key query once the waits before it have
 // let the game flip often enough.
 #include <stdexcept>

@@ -12,7 +12,11 @@ std::vector<std::vector<std::string>> replay_draws(const GameDir& dir, const std
   options.script = script;
   for (long flip = 1; flip <= flips; ++flip)
     options.draws.emplace_back(flip, dir.root() / ("draws-" + std::to_string(flip) + ".txt"));
-  replay::run(options);
+  try {
+    replay::run(options);
+  } catch (const replay::OutputError&) {
+    // The game ended before flip `flips`: the lists of the flips it made are written.
+  }
   std::vector<std::vector<std::string>> draws(std::size_t(flips) + 1);
   for (long flip = 1; flip <= flips; ++flip) {
     std::istringstream in(dir.read("draws-" + std::to_string(flip) + ".txt"));

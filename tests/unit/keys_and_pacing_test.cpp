@@ -66,6 +66,11 @@ TEST(Keys, ScriptErrorsNameTheLine) {
     }
   }
   EXPECT_NO_THROW(platform::parse_key_script("# comment\n\ntap 13\ntap Enter\nclose\nwait 0\n"));
+  // A comment after a step, as --help promises.
+  const std::vector<platform::ScriptGroup> groups = platform::parse_key_script("tap S # menu\nwait 10 # load\n");
+  ASSERT_EQ(groups.size(), 2u);
+  EXPECT_EQ(groups[0].steps.size(), 1u);
+  EXPECT_EQ(groups[1].flips_before, 10);
 }
 
 TEST(Pacing, SixtyFlipsSpanOneSecondInSixteenAndSeventeenMillisecondSteps) {

@@ -70,7 +70,6 @@ TEST(Replay, FlipsAreNumberedFromOneAcrossMenuLoadingAndRace) {
   for (const auto& expected : kFlips)
     options.draws.emplace_back(expected.flip, dir.root() / (std::to_string(expected.flip) + ".txt"));
   options.draws.emplace_back(8, dir.root() / "8.txt");
-  options.draws.emplace_back(9, dir.root() / "9.txt");
   ASSERT_EQ(replay::run(options), 0);
 
   for (const auto& expected : kFlips) {
@@ -80,7 +79,6 @@ TEST(Replay, FlipsAreNumberedFromOneAcrossMenuLoadingAndRace) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), expected.shown), lines.end()) << "flip " << expected.flip;
   }
   EXPECT_EQ(dir.read("8.txt"), "");  // the menu pass that started the race flips once more, drawing nothing
-  EXPECT_FALSE(fs::exists(dir.root() / "9.txt"));  // the game ended with flip 8
 
   const std::vector<std::string> trace = lines_of(dir.read("trace.csv"));
   ASSERT_EQ(trace.size(), 4u);  // race frames 5, 6 and 7
@@ -129,6 +127,9 @@ TEST(Replay, CommandLineExitStatuses) {
       {"", {"--draws", "page.txt"}, false, 2, "--draws"},
       {"", {"--shot"}, false, 2, "--shot needs a value"},
       {"", {"--speed", "2"}, false, 2, "unknown argument '--speed'"},
+      // The game ends with flip 8; a later flip is never shown.
+      {kShortRace, {"--draws", "9:late.txt"}, false, 2, "--draws 9: the run ended at flip 8"},
+      {"wait 10\n", {"--max-flips", "5", "--shot", "6:late.png"}, false, 2, "--shot 6: the run ended at flip 5"},
   };
   for (const auto& c : kCases) {
     GameDir dir({test_support::track()});

@@ -112,8 +112,20 @@ class ReplayPlatform final : public platform::HeadlessPlatform {
       if (number == flip) write_draws(path);
     for (const auto& [number, path] : shots_)
       if (number == flip) write_shot(path);
+    last_shown_ = flip;
     if (flip >= max_flips_) throw MaxFlipsReached{};
     prepare_for(flip + 1);
+  }
+
+ public:
+  // A drawing list or screenshot asked for a flip the run never made: the caller would
+  // otherwise find no file and no word why.
+  void check_every_flip_shown() const {
+    for (const auto& [option, files] : {std::pair{"--draws", &draws_}, std::pair{"--shot", &shots_}})
+      for (const auto& [number, path] : *files)
+        if (number > last_shown_)
+          throw OutputError(std::string(option) + " " + std::to_string(number) + ": the run ended at flip " +
+                            std::to_string(last_shown_) + ", so " + path.string() + " was not written");
   }
 
  private:
@@ -151,6 +163,7 @@ class ReplayPlatform final : public platform::HeadlessPlatform {
 
   FlipFiles draws_, shots_;
   long max_flips_;
+  long last_shown_ = 0;
   DrawList draw_list_;
 };
 
@@ -174,8 +187,9 @@ int run(const Options& options) {
     } catch (const MaxFlipsReached&) {
       status = 3;
     }
+    if (trace) trace->close();
+    p.check_every_flip_shown();
   }
-  if (trace) trace->close();
   return status;
 }
 
@@ -195,7 +209,8 @@ const char* const kUsage =
     "Script lines: down KEY | up KEY | tap KEY | close | wait N   (# starts a comment)\n"
     "KEY: Up Down Left Right R S Enter Space Escape, or a virtual key code 1...255.\n"
     "Exit status: 0 the game ended by itself; 1 the game's files (data/, maps/maps.txt) are\n"
-    "unusable; 2 bad arguments, a bad script line or an output that cannot be written;\n"
+    "unusable; 2 bad arguments, a bad script line, an output that cannot be written or\n"
+    "a --draws or --shot flip the run never reached;\n"
     "3 --max-flips was reached.\n";
 
 struct UsageError {

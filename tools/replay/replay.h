@@ -30,12 +30,13 @@ class OutputError : public std::runtime_error {
 // the game runs in game_dir, and the caller's directory is restored afterwards.
 // Returns 0 when the game ended by itself, 3 when flip max_flips was made.
 // Throws platform::ScriptError (bad script line, before anything runs),
-// platform::FileError (the game's own files unusable) and OutputError.
+// platform::FileError (the game's own files unusable) and OutputError (also for a
+// drawing list or screenshot of a flip the run never made).
 int run(const Options& options);
 
 // The command line without the program name; messages go to `err`, --help to `out`.
 // Returns the exit status: 0 / 3 as run(), 1 for unusable game files, 2 for bad
-// arguments, a bad script line or an output that could not be written.
+// arguments, a bad script line or an output that could not be written or was never shown.
 int main_with_args(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace replay
