@@ -5,6 +5,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/file_error.h"
@@ -133,6 +134,18 @@ FontPtr rasterise_font_file(SDL_Renderer* renderer, const std::string& name, con
 FontPtr rasterise_builtin_font(SDL_Renderer* renderer, const std::string& name, int pixel_height) {
   std::string problem;
   return rasterise(renderer, name, kBuiltinFont, kBuiltinFontSize, pixel_height, problem);
+}
+
+int text_width(const FontFace& font, std::u16string_view text) {
+  int right = 0;
+  long pen = 0;  // placed as Platform::text places each glyph
+  for (char16_t unit : text) {
+    if (unit > 255 || !font.glyphs[unit].present) continue;
+    const Glyph& glyph = font.glyphs[unit];
+    if (glyph.width > 0) right = std::max(right, int(std::lround(double(pen) / 64.0)) + glyph.left + glyph.width);
+    pen += glyph.advance;
+  }
+  return right;
 }
 
 }  // namespace platform

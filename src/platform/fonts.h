@@ -3,6 +3,7 @@
 // code units 0 ... 255 (one unit is one ISO 8859-1 character).
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "platform/platform.h"
 
@@ -35,5 +36,9 @@ FontPtr rasterise_font_file(SDL_Renderer* renderer, const std::string& name, con
                             int pixel_height, std::string& problem);
 // The font compiled into the program, for when a font file fails.
 FontPtr rasterise_builtin_font(SDL_Renderer* renderer, const std::string& name, int pixel_height);
+
+// How far right of the drawing position Platform::text inks `text`, in whole pixels.
+int text_width(const FontFace& font, std::u16string_view text);
+
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "game/race/cipher.h"
@@ -22,6 +23,7 @@
 #include "trackkit/check.h"
 #include "trackkit/cli.h"
 #include "trackkit/latin1_names.h"
+#include "trackkit/menu_name.h"
 
 namespace {
 
@@ -124,7 +126,7 @@ class MapsDir : public testing::Test {
   MapsDir() : root_(fs::temp_directory_path() / ("kurvenjagd-trackkit-" + std::to_string(std::random_device{}()))) {
     fs::create_directories(root_ / "maps");
     write_circuit_picture(path("kurs.png"), 400, 400);
-    write_file(root_ / "kurs.txt", "start 200 200 270\nsquare 0 0\nsquare 250 0\nsquare 250 250\nbarrier 10 300\n");
+    write_file(root_ / "kurs.txt", "start 75 75 270\nsquare 0 0\nsquare 250 0\nsquare 250 250\nbarrier 10 300\n");
     trackkit::build_track(path("kurs.png"), path("kurs.txt"), path("maps/kurs"));
     write_file(root_ / "maps/maps.txt", "1\r\n39\r\nkurs\r\nKurs\r\n");
   }
@@ -147,14 +149,16 @@ class MapsDir : public testing::Test {
 };
 
 TEST_F(MapsDir, CheckNamesEachProblemWithFileAndLine) {
-  // data.txt of the clean track: 400, 400, start 488 616 270, squares 288 416 / 538 416 /
-  // 538 666, 1 barrier at 298 716, then the empty best-time line 15.
+  // data.txt of the clean track: 400, 400, start 363 491 270, squares 288 416 / 538 416 /
+  // 538 666, 1 barrier at 298 716, then the empty best-time line 15. Positions are named
+  // in picture pixels (world minus 288, 416).
   struct Case {
     const char* name;
     std::function<void()> spoil;
     std::string file;  // relative to maps/
     int line;
     std::string says;
+    bool warning = false;  // the game races on
   };
   const std::string picture_text = "not a picture";
   const Case cases[] = {
@@ -187,15 +191,32 @@ TEST_F(MapsDir, CheckNamesEachProblemWithFileAndLine) {
       {"negative barrier count", [&] { set_line("maps/kurs/data.txt", 12, "-1"); }, "kurs/data.txt", 12,
        "-1 is outside 0 ... 993"},
       {"start left of the picture", [&] { set_line("maps/kurs/data.txt", 3, "287.5"); }, "kurs/data.txt", 3,
-       "off the track picture"},
+       "off the 400 x 400 track picture"},
       {"start just below the picture", [&] { set_line("maps/kurs/data.txt", 4, "816"); }, "kurs/data.txt", 3,
-       "off the track picture"},
+       "off the 400 x 400 track picture"},
       {"square past the right edge", [&] { set_line("maps/kurs/data.txt", 8, "539"); }, "kurs/data.txt", 8,
-       "square 2 at (539, 416) reaches off"},
-      {"square above the picture", [&] { set_line("maps/kurs/data.txt", 11, "415"); }, "kurs/data.txt", 10,
-       "square 3 at (538, 415) reaches off"},
+       "square 2 at (251, 0) reaches off the 400 x 400 track picture"},
+      {"square past the bottom edge", [&] { set_line("maps/kurs/data.txt", 11, "667"); }, "kurs/data.txt", 10,
+       "square 3 at (250, 251) reaches off"},
+      {"square above the picture", [&] { set_line("maps/kurs/data.txt", 7, "415"); }, "kurs/data.txt", 6,
+       "square 1 at (0, -1) reaches off"},
+      {"squares on top of each other",
+       [&] {
+         set_line("maps/kurs/data.txt", 8, "288");
+         set_line("maps/kurs/data.txt", 9, "416");
+       },
+       "kurs/data.txt", 8, "square 2 at (0, 0) overlaps square 1 at (0, 0)"},
+      {"start outside square 1", [&] { set_line("maps/kurs/data.txt", 3, "588"); }, "kurs/data.txt", 3,
+       "the car starts at (300, 75), not in square 1 at (0, 0)", true},
       {"best time that is no number", [&] { set_line("maps/kurs/data.txt", 15, "abc"); }, "kurs/data.txt", 15,
-       "does not decipher to a number"},
+       "does not decipher to a number", true},
+      {"lock count that is no number", [&] { set_line("maps/maps.txt", 2, "vierzig"); }, "maps.txt", 2,
+       "the game reads 0 and locks every track", true},
+      {"more tracks than announced", [&] { write_file(path("maps/maps.txt"), "1\r\n39\r\nkurs\r\nKurs\r\nneu\r\nNeu\r\n"); },
+       "maps.txt", 5, "the menu shows only the first 1", true},
+      {"two tracks of one name",
+       [&] { write_file(path("maps/maps.txt"), "2\r\n40\r\nkurs\r\nKurs\r\nkurs\r\nKurs\r\n"); }, "maps.txt", 6,
+       "track 2 has the same name as track 1 (line 4)", true},
       {"coordinate with text after it", [&] { set_line("maps/kurs/data.txt", 6, "288abc"); }, "kurs/data.txt", 6,
        "\"288abc\" is not a whole number"},
       {"heading that is no number", [&] { set_line("maps/kurs/data.txt", 5, "90 deg"); }, "kurs/data.txt", 5,
@@ -210,7 +231,10 @@ TEST_F(MapsDir, CheckNamesEachProblemWithFileAndLine) {
     EXPECT_EQ(problems[0].file, path("maps/" + c.file));
     EXPECT_EQ(problems[0].line, c.line);
     EXPECT_TRUE(contains(problems[0].what, c.says)) << problems[0].what;
-    EXPECT_EQ(kit({"check", path("maps")}).status, 1);
+    EXPECT_EQ(problems[0].warning, c.warning);
+    const KitRun run = kit({"check", path("maps")});
+    EXPECT_EQ(run.status, c.warning ? 0 : 1);
+    EXPECT_EQ(contains(run.out, "every track can be raced, with 1 warning above"), c.warning) << run.out;
     // Mend what the case spoiled: a fresh track folder and catalogue.
     fs::remove_all(path("maps/kurs"));
     trackkit::build_track(path("kurs.png"), path("kurs.txt"), path("maps/kurs"));
@@ -268,22 +292,30 @@ TEST_F(MapsDir, AddToRefusesATakenFolderBeforeBuildingAnything) {
 TEST_F(MapsDir, BuildRefusesDescriptionsItCannotPlace) {
   struct Case {
     std::string description;
-    std::string says;
+    std::string says;  // after "bad.txt: "
   };
+  const std::string start = "start 75 75 270\n";
   const std::string squares = "square 0 0\nsquare 250 0\nsquare 250 250\n";
   const Case cases[] = {
       {squares, "no \"start X Y HEADING\" line"},
-      {"start 200 200 270\nsquare 0 0\nsquare 250 0\n", "2 \"square\" lines"},
-      {"start 200 200 270\n" + squares + "square 9 9\n", "line 5: a fourth \"square\""},
+      {start + "square 0 0\nsquare 250 0\n", "2 \"square\" lines"},
+      {start + squares + "square 9 9\n", "line 5: a fourth \"square\""},
       {"start 200 200\n" + squares, "line 1: \"start\" takes X Y HEADING"},
       {"start 200 2OO 270\n" + squares, "line 1: \"2OO\" is not a number"},
-      {"start 200 200 270\n" + squares + "barrier 1.5 2\n", "line 5: \"1.5\" is not a whole number"},
-      {"start 200 200 270\n" + squares + "tyre 1 2\n", "line 5: unknown key \"tyre\""},
-      {"start 200 200 270\n" + squares + "filler-colour 0 256 0\n", "colour values are 0 ... 255"},
-      {"start 200 200 270\n" + squares + "filler-colour 0 0 0\nfiller-picture grass.jpg\n", "give one"},
-      {"start 200 200 270\n" + squares + "filler-picture kurs.png\n", "it must be 200 x 200"},
-      {"start 400 200 270\n" + squares, "the start (400, 200) is off the 400 x 400 picture"},
-      {"start 200 200 270\nsquare 0 0\nsquare 251 0\nsquare 250 250\n", "the square at (251, 0) reaches past"},
+      {start + squares + "barrier 1.5 2\n", "line 5: \"1.5\" is not a whole number"},
+      {start + squares + "tyre 1 2\n", "line 5: unknown key \"tyre\""},
+      {start + squares + "filler-colour 0 256 0\n", "colour values are 0 ... 255"},
+      {start + squares + "filler-colour 0 0 0\nfiller-picture grass.jpg\n", "give one"},
+      {"start 400 200 270\n" + squares, "line 1: the start (400, 200) is off the 400 x 400 picture"},
+      {start + "square 0 0\n# the second one\nsquare 251 0\nsquare 250 250\n",
+       "line 4: the square at (251, 0) reaches past the 400 x 400 picture"},
+      // Squares the car touches together: on top of each other a lap counts every frame.
+      {start + "square 0 0\nsquare 0 0\nsquare 0 0\n", "line 3: square 2 at (0, 0) overlaps square 1 at (0, 0)"},
+      {start + "square 0 0\nsquare 166 0\nsquare 250 250\n", "line 3: square 2 at (166, 0) overlaps square 1"},
+      {start + "square 0 0\nsquare 250 0\nsquare 0 166\n", "line 4: square 3 at (0, 166) overlaps square 1"},
+      {start + squares + "barrier 5000 5000\n", "line 5: the 28 x 28 barrier at (5000, 5000) reaches past"},
+      {start + squares + "barrier 10 10\nbarrier -300 -300\n", "line 6: the 28 x 28 barrier at (-300, -300)"},
+      {start + squares + "barrier 373 0\n", "line 5: the 28 x 28 barrier at (373, 0) reaches past"},
   };
   for (const Case& c : cases) {
     write_file(root_ / "bad.txt", c.description);
@@ -291,10 +323,77 @@ TEST_F(MapsDir, BuildRefusesDescriptionsItCannotPlace) {
       trackkit::build_track(path("kurs.png"), path("bad.txt"), path("out"));
       ADD_FAILURE() << c.description;
     } catch (const platform::FileError& error) {
-      EXPECT_TRUE(contains(error.what(), c.says)) << error.what();
+      EXPECT_EQ(error.path(), path("bad.txt"));
+      EXPECT_TRUE(contains(error.problem(), c.says)) << error.what();
     }
     EXPECT_FALSE(fs::exists(root_ / "out"));
   }
+  // Squares 17 pixels apart are never touched together.
+  write_file(root_ / "apart.txt", start + "square 0 0\nsquare 167 0\nsquare 0 167\n");
+  EXPECT_NO_THROW(trackkit::build_track(path("kurs.png"), path("apart.txt"), path("apart")));
+}
+
+TEST_F(MapsDir, BuildTakesWhatEditorsWriteAndWarnsOfAnUntimedStart) {
+  write_file(root_ / "mark.txt", "\xEF\xBB\xBFstart 75 75 270\nsquare 0 0\nsquare 250 0\nsquare 250 250\n");
+  EXPECT_TRUE(trackkit::build_track(path("kurs.png"), path("mark.txt"), path("mark")).empty());
+
+  write_file(root_ / "away.txt", "start 200 200 270\n# squares\nsquare 0 0\nsquare 250 0\nsquare 250 250\n");
+  const KitRun away = kit({"build", path("kurs.png"), path("away.txt"), path("away")});
+  EXPECT_EQ(away.status, 0) << away.err;
+  EXPECT_EQ(away.err, "kurvenjagd-track: warning: " + path("away.txt") +
+                          ":1: the start (200, 200) is not in square 1 at (0, 0): every race begins with a drive "
+                          "to square 1 that no lap time counts\n");
+}
+
+TEST_F(MapsDir, BuildRefusesAPictureTooLargeNamingThePicture) {
+  write_circuit_picture(path("wide.png"), 5001, 10);
+  try {
+    trackkit::build_track(path("wide.png"), path("kurs.txt"), path("out"));
+    ADD_FAILURE();
+  } catch (const platform::FileError& error) {
+    EXPECT_EQ(error.path(), path("wide.png"));
+    EXPECT_EQ(error.problem(), "5001 x 10 pixels; at most 5000 x 5000 fit the game");
+  }
+}
+
+TEST_F(MapsDir, BuildOverAnOldTrackOnlyWithReplaceWhichKeepsOtherFiles) {
+  write_circuit_picture(path("big.png"), 1000, 600);  // 5 x 3 tiles
+  ASSERT_EQ(kit({"build", path("big.png"), path("kurs.txt"), path("out")}).status, 0);
+  write_file(root_ / "out/notes.txt", "my notes");
+
+  const KitRun refused = kit({"build", path("kurs.png"), path("kurs.txt"), path("out")});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err, "kurvenjagd-track: " + path("out") +
+                             ": is not empty; give --replace to build over a track built there before\n");
+  EXPECT_TRUE(fs::exists(root_ / "out/map2-04-02.jpg"));
+
+  const KitRun replaced = kit({"build", path("kurs.png"), path("kurs.txt"), path("out"), "--replace", "--add-to",
+                               path("maps"), "--name", "Neu"});
+  EXPECT_EQ(replaced.status, 0) << replaced.err;
+  std::set<std::string> left, copied;
+  for (const auto& entry : fs::directory_iterator(root_ / "out")) left.insert(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(root_ / "maps/out")) copied.insert(entry.path().filename().string());
+  const std::set<std::string> track = {"collision.png", "data.txt",       "default.jpg",    "map2-00-00.jpg",
+                                       "map2-00-01.jpg", "map2-01-00.jpg", "map2-01-01.jpg", "map_mini.jpg"};
+  std::set<std::string> with_notes = track;
+  with_notes.insert("notes.txt");
+  EXPECT_EQ(left, with_notes);
+  EXPECT_EQ(copied, track);
+  EXPECT_TRUE(trackkit::check_maps(path("maps")).empty());
+}
+
+TEST_F(MapsDir, DisplayNameMustFitTheMenuPanel) {
+  const std::string fits(40, 'i'), too_wide(80, 'W');
+  EXPECT_LE(trackkit::menu_name_width(path("maps"), "Alpenschleife"), trackkit::kMenuNameRoom);
+  EXPECT_GT(trackkit::menu_name_width(path("maps"), too_wide), trackkit::kMenuNameRoom);
+  const KitRun refused =
+      kit({"build", path("kurs.png"), path("kurs.txt"), path("out"), "--add-to", path("maps"), "--name", too_wide});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_TRUE(contains(refused.err, "pixels wide in the menu, which has room for 290")) << refused.err;
+  EXPECT_FALSE(fs::exists(root_ / "out"));
+  const KitRun taken =
+      kit({"build", path("kurs.png"), path("kurs.txt"), path("out"), "--add-to", path("maps"), "--name", fits});
+  EXPECT_EQ(taken.status, 0) << taken.err;
 }
 
 TEST(TrackKit, DisplayNamesBecomeLatin1OrAreRefused) {

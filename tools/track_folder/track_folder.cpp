@@ -26,11 +26,11 @@ void add_line(std::string& text, const std::string& line) { text += line + "\r\n
 void check_pictures(const std::string& dir, const platform::Pixels& circuit, const platform::Pixels& filler,
                     const platform::Pixels& barrier, const TrackLayout& layout) {
   if (circuit.width <= 0 || circuit.height <= 0) throw platform::FileError(dir, "the track picture is empty");
-  const int limit = kMaxMapSize / kTileSize * kTileSize;
-  if (whole_tiles(circuit.width) * kTileSize > kMaxMapSize || whole_tiles(circuit.height) * kTileSize > kMaxMapSize) {
+  if (circuit.width > kLargestPicture || circuit.height > kLargestPicture) {
     throw platform::FileError(dir, "the track picture is " + std::to_string(circuit.width) + " x " +
                                        std::to_string(circuit.height) + " pixels, at most " +
-                                       std::to_string(limit) + " x " + std::to_string(limit) + " fit the game");
+                                       std::to_string(kLargestPicture) + " x " + std::to_string(kLargestPicture) +
+                                       " fit the game");
   }
   if (filler.width != kTileSize || filler.height != kTileSize) {
     throw platform::FileError(dir + "/default.jpg", "the filler picture must be 200 x 200 pixels");

@@ -14,6 +14,7 @@ namespace track_folder {
 constexpr int kTileSize = 200;
 constexpr int kSquareSize = 150;  // checkpoint squares
 constexpr int kMaxMapSize = kLargestTrackSide;  // the game's tile grid holds no more
+constexpr int kLargestPicture = kMaxMapSize / kTileSize * kTileSize;  // once cut into whole tiles
 constexpr int kMaxBarriers = kMostBarriers;     // the best-time rewrite holds 1999 lines
 constexpr int kPreviewSize = 300;
 // Pixel (px, py) of the track picture lies at world point (px + 288, py + 416).

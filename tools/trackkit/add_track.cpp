@@ -5,6 +5,7 @@
 #include "platform/file_error.h"
 #include "platform/files.h"
 #include "trackkit/catalogue_file.h"
+#include "trackkit/track_files.h"
 
 namespace trackkit {
 
@@ -25,11 +26,7 @@ Addition plan_addition(const std::string& track_dir, const std::string& maps_dir
 }
 
 void add_track(const Addition& addition) {
-  if (addition.source != addition.target) {
-    std::error_code error;
-    fs::copy(addition.source, addition.target, fs::copy_options::recursive, error);
-    if (error) throw platform::FileError(addition.target.string(), "cannot be made: " + error.message());
-  }
+  if (addition.source != addition.target) copy_track_files(addition.source.string(), addition.target.string());
   platform::replace_file(addition.catalogue_path, addition.catalogue);
 }
 

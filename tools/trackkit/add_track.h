@@ -17,7 +17,7 @@ struct Addition {
 // with `name` (ISO 8859-1 bytes). Throws platform::FileError otherwise.
 Addition plan_addition(const std::string& track_dir, const std::string& maps_dir, const std::string& name);
 
-// Copies the folder (unless it is already in place) and writes the new maps.txt.
+// Copies the track's files (unless the folder is already in place) and writes the new maps.txt.
 void add_track(const Addition& addition);
 
 }  // namespace trackkit

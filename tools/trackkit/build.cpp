@@ -2,11 +2,14 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/file_error.h"
 #include "track_folder/tyre_stack.h"
 #include "trackkit/description.h"
 #include "trackkit/on_picture.h"
+#include "trackkit/track_files.h"
 
 namespace trackkit {
 namespace {
@@ -54,29 +57,75 @@ std::string corner_text(double x, double y) {
   return "(" + std::to_string(std::lround(x)) + ", " + std::to_string(std::lround(y)) + ")";
 }
 
-void check_places(const std::string& description_path, const track_folder::TrackLayout& layout,
-                  const platform::Pixels& picture) {
+// Everything the description places, against the picture; refuses what the game could
+// not race and returns the warnings for what it races oddly.
+std::vector<std::string> check_places(const std::string& description_path, const Description& description,
+                                      const platform::Pixels& picture, const platform::Pixels& barrier) {
+  const track_folder::TrackLayout& layout = description.layout;
+  const auto fail = [&](int line, const std::string& problem) {
+    throw platform::FileError(description_path, "line " + std::to_string(line) + ": " + problem);
+  };
   const std::string size = std::to_string(picture.width) + " x " + std::to_string(picture.height) + " picture";
   if (!start_on_picture(layout.start_x, layout.start_y, picture.width, picture.height))
-    throw platform::FileError(description_path,
-                              "the start " + corner_text(layout.start_x, layout.start_y) + " is off the " + size);
-  for (const track_folder::Corner& square : layout.squares)
+    fail(description.start_line, "the start " + corner_text(layout.start_x, layout.start_y) + " is off the " + size);
+  for (std::size_t k = 0; k < layout.squares.size(); ++k) {
+    const track_folder::Corner& square = layout.squares[k];
     if (!square_on_picture(square.x, square.y, picture.width, picture.height))
-      throw platform::FileError(description_path,
-                                "the square at " + corner_text(square.x, square.y) + " reaches past the " + size);
+      fail(description.square_lines[k], "the square at " + corner_text(square.x, square.y) + " reaches past the " + size);
+    for (std::size_t before = 0; before < k; ++before) {
+      const track_folder::Corner& other = layout.squares[before];
+      if (car_touches_both(other.x, other.y, square.x, square.y))
+        fail(description.square_lines[k],
+             "square " + std::to_string(k + 1) + " at " + corner_text(square.x, square.y) + " overlaps square " +
+                 std::to_string(before + 1) + " at " + corner_text(other.x, other.y) + " (line " +
+                 std::to_string(description.square_lines[before]) +
+                 ") or comes within the car's 16 pixels of it: the car would cross both in one frame");
+    }
+  }
+  for (std::size_t n = 0; n < layout.barriers.size(); ++n) {
+    const track_folder::Corner& at = layout.barriers[n];
+    if (!box_on_picture(at.x, at.y, barrier.width, barrier.height, picture.width, picture.height))
+      fail(description.barrier_lines[n], "the " + std::to_string(barrier.width) + " x " +
+                                             std::to_string(barrier.height) + " barrier at " + corner_text(at.x, at.y) +
+                                             " reaches past the " + size);
+  }
+  std::vector<std::string> warnings;
+  const track_folder::Corner& first = layout.squares[0];
+  if (!start_in_square(layout.start_x, layout.start_y, first.x, first.y))
+    warnings.push_back(description_path + ":" + std::to_string(description.start_line) + ": the start " +
+                       corner_text(layout.start_x, layout.start_y) + " is not in square 1 at " +
+                       corner_text(first.x, first.y) +
+                       ": every race begins with a drive to square 1 that no lap time counts");
+  return warnings;
+}
+
+// A folder that already holds files would keep the old tiles beside the new ones.
+void make_room(const std::string& out_dir, bool replace) {
+  std::error_code error;
+  if (!std::filesystem::exists(out_dir, error) || std::filesystem::is_empty(out_dir, error)) return;
+  if (!replace)
+    throw platform::FileError(out_dir, "is not empty; give --replace to build over a track built there before");
+  remove_track_files(out_dir);
 }
 
 }  // namespace
 
-void build_track(const std::string& picture_path, const std::string& description_path, const std::string& out_dir) {
+std::vector<std::string> build_track(const std::string& picture_path, const std::string& description_path,
+                                     const std::string& out_dir, bool replace) {
   const Description description = read_description(description_path);
   const platform::Pixels picture = platform::decode_picture(picture_path);
-  check_places(description_path, description.layout, picture);
+  if (picture.width > track_folder::kLargestPicture || picture.height > track_folder::kLargestPicture)
+    throw platform::FileError(picture_path, std::to_string(picture.width) + " x " + std::to_string(picture.height) +
+                                                " pixels; at most " + std::to_string(track_folder::kLargestPicture) +
+                                                " x " + std::to_string(track_folder::kLargestPicture) + " fit the game");
   const platform::Pixels barrier = description.barrier_picture.empty()
                                        ? track_folder::tyre_stack(kDefaultBarrierSize)
                                        : platform::decode_picture(description.barrier_picture);
-  track_folder::write_track_folder(out_dir, picture, filler_for(description, picture), barrier, description.layout,
-                                   false);
+  const std::vector<std::string> warnings = check_places(description_path, description, picture, barrier);
+  const platform::Pixels filler = filler_for(description, picture);
+  make_room(out_dir, replace);
+  track_folder::write_track_folder(out_dir, picture, filler, barrier, description.layout, false);
+  return warnings;
 }
 
 }  // namespace trackkit

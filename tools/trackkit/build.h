@@ -1,6 +1,7 @@
 #pragma once
 // `build`: a track folder from a picture of the whole circuit and its description.
 #include <string>
+#include <vector>
 
 namespace trackkit {
 
@@ -8,9 +9,13 @@ namespace trackkit {
 constexpr int kDefaultBarrierSize = 28;
 
 // Writes the complete folder `out_dir` (tiles, filler, barrier picture, preview and
-// data.txt with no best time) through the same writer as the bundled tracks. Throws
-// platform::FileError for an unreadable picture or description, a start or checkpoint
-// square off the picture, and failed writes.
-void build_track(const std::string& picture, const std::string& description, const std::string& out_dir);
+// data.txt with no best time) through the same writer as the bundled tracks. A folder
+// that holds files already is refused, or with `replace` cleared of its track files
+// first. Throws platform::FileError, naming the file and line, for an unreadable or too
+// large picture or description, a start, checkpoint square or barrier off the picture,
+// squares the car could touch together, a non-empty folder and failed writes. Returns
+// warnings ("file:line: what") for what the game races oddly: a start outside square 1.
+std::vector<std::string> build_track(const std::string& picture, const std::string& description,
+                                     const std::string& out_dir, bool replace = false);
 
 }  // namespace trackkit

@@ -1,12 +1,50 @@
 #include "trackkit/check.h"
 
+#include "game/state/text_rules.h"
 #include "platform/file_error.h"
 #include "trackkit/catalogue_file.h"
+#include "trackkit/number_text.h"
+#include "trackkit/text_lines.h"
 
 namespace trackkit {
+namespace {
+
+// What the game would silently read otherwise: a lock count that is no number, tracks
+// listed past the announced count, two tracks under one name.
+void check_catalogue_lines(const CatalogueFile& catalogue, std::vector<Problem>& problems) {
+  const std::vector<std::u16string> lines = read_lines(catalogue.path);
+  const std::string unlock_line = low_bytes(line_at(lines, 2));
+  if (!is_whole_number(unlock_line))
+    problems.push_back({catalogue.path, 2,
+                        "\"" + unlock_line + "\" is not a whole number; the game reads 0 and locks every track",
+                        true});
+  for (int line = 3 + 2 * catalogue.announced; line <= catalogue.line_count; ++line)
+    if (catalogue.announced >= 1 && !line_at(lines, line).empty()) {
+      problems.push_back({catalogue.path, line,
+                          "line 1 announces " + std::to_string(catalogue.announced) +
+                              " tracks, but the list goes on here; the menu shows only the first " +
+                              std::to_string(catalogue.announced),
+                          true});
+      break;
+    }
+  for (std::size_t n = 0; n < catalogue.tracks.size(); ++n)
+    for (std::size_t before = 0; before < n; ++before)
+      if (catalogue.tracks[n].name == catalogue.tracks[before].name) {
+        problems.push_back({catalogue.path, catalogue.tracks[n].folder_line + 1,
+                            "track " + std::to_string(n + 1) + " has the same name as track " +
+                                std::to_string(before + 1) + " (line " +
+                                std::to_string(catalogue.tracks[before].folder_line + 1) +
+                                "); the menu cannot tell them apart",
+                            true});
+        break;
+      }
+}
+
+}  // namespace
 
 std::string problem_text(const Problem& problem) {
-  return problem.file + (problem.line > 0 ? ":" + std::to_string(problem.line) : "") + ": " + problem.what;
+  return problem.file + (problem.line > 0 ? ":" + std::to_string(problem.line) : "") + ": " +
+         (problem.warning ? "warning: " : "") + problem.what;
 }
 
 std::vector<Problem> check_maps(const std::string& maps_dir) {
@@ -26,6 +64,7 @@ std::vector<Problem> check_maps(const std::string& maps_dir) {
                         "line 1 announces " + std::to_string(catalogue.announced) + " tracks, which take " +
                             std::to_string(needed) + " lines, but the file ends after line " +
                             std::to_string(catalogue.line_count)});
+  check_catalogue_lines(catalogue, problems);
   for (const ListedTrack& track : catalogue.tracks) {
     const std::vector<Problem> found = check_track(maps_dir + "/" + track.folder);
     problems.insert(problems.end(), found.begin(), found.end());

@@ -10,13 +10,15 @@ struct Problem {
   std::string file;
   int line = 0;  // 0: the file as a whole
   std::string what;
+  bool warning = false;  // the game races on, but not as the track maker meant
 };
 
-// "file:line: what", or "file: what" for the file as a whole.
+// "file:line: what", or "file: what" for the file as a whole; "warning: " before a warning's what.
 std::string problem_text(const Problem& problem);
 
 // Reads maps.txt and every listed track folder as the game would: the catalogue, each
-// preview, data.txt, the tiles, the filler and the barrier picture.
+// preview, data.txt, the tiles, the filler and the barrier picture. Positions are named
+// in pixels of the track picture, as a description gives them.
 std::vector<Problem> check_maps(const std::string& maps_dir);
 
 // One track folder.

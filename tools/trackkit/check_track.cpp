@@ -42,6 +42,7 @@ class DataCheck {
       : path_(std::move(path)), lines_(std::move(lines)), problems_(problems) {}
 
   void report(int line, const std::string& what) { problems_.push_back({path_, line, what}); }
+  void warn(int line, const std::string& what) { problems_.push_back({path_, line, what, true}); }
 
   int whole(int line, const std::string& what) {
     const int value = text_to_int(line_at(lines_, line));
@@ -69,7 +70,8 @@ class DataCheck {
     platform::HeadlessPlatform platform(false);
     Game g(platform);
     if (!is_decimal_number(low_bytes(code(g, stored, g.passwort))))
-      report(line, "the best-time line does not decipher to a number");
+      warn(line, "the best-time line does not decipher to a number; the game races the track as if it had "
+                 "no best time and writes the next one over it");
   }
 
  private:
@@ -90,9 +92,9 @@ std::string shown(double value) {
   return text;
 }
 
-std::string world_rectangle(int width, int height) {
-  return "x " + std::to_string(kWorldOffsetX) + " ... " + std::to_string(kWorldOffsetX + width - 1) + ", y " +
-         std::to_string(kWorldOffsetY) + " ... " + std::to_string(kWorldOffsetY + height - 1);
+// A world point of data.txt as the picture pixel a description gives.
+std::string picture_point(double world_x, double world_y) {
+  return "(" + shown(world_x - kWorldOffsetX) + ", " + shown(world_y - kWorldOffsetY) + ")";
 }
 
 // Checks data.txt; gives the picture size in tiles, or nothing when it is unusable.
@@ -119,16 +121,26 @@ std::optional<std::pair<int, int>> check_data(const std::string& path, std::vect
   if (barriers >= 0) data.check_best_time(best_time_line_number(barriers));
   if (width < 0 || height < 0) return std::nullopt;
 
-  if (!start_on_picture(start_x - kWorldOffsetX, start_y - kWorldOffsetY, width, height))
-    data.report(3, "the car starts at (" + shown(start_x) + ", " + shown(start_y) + "), off the track picture (" +
-                       world_rectangle(width, height) + ")");
+  const std::string picture = " the " + std::to_string(width) + " x " + std::to_string(height) +
+                              " track picture (in its pixels)";
+  const bool start_on = start_on_picture(start_x - kWorldOffsetX, start_y - kWorldOffsetY, width, height);
+  if (!start_on) data.report(3, "the car starts at " + picture_point(start_x, start_y) + ", off" + picture);
+  const auto square_text = [&](int k) {
+    return "square " + std::to_string(k + 1) + " at " +
+           picture_point(double(squares[std::size_t(2 * k)]), double(squares[std::size_t(2 * k + 1)]));
+  };
   for (int k = 0; k < 3; ++k) {
     const long long x = squares[std::size_t(2 * k)], y = squares[std::size_t(2 * k + 1)];
     if (!square_on_picture(x - kWorldOffsetX, y - kWorldOffsetY, width, height))
-      data.report(6 + 2 * k, "checkpoint square " + std::to_string(k + 1) + " at (" + std::to_string(x) + ", " +
-                                 std::to_string(y) + ") reaches off the track picture (" +
-                                 world_rectangle(width, height) + ")");
+      data.report(6 + 2 * k, "checkpoint " + square_text(k) + " reaches off" + picture);
+    for (int before = 0; before < k; ++before)
+      if (car_touches_both(squares[std::size_t(2 * before)], squares[std::size_t(2 * before + 1)], x, y))
+        data.report(6 + 2 * k, "checkpoint " + square_text(k) + " overlaps " + square_text(before) +
+                                   " or comes within the car's 16 pixels of it: the car crosses both in one frame");
   }
+  if (start_on && !start_in_square(start_x, start_y, squares[0], squares[1]))
+    data.warn(3, "the car starts at " + picture_point(start_x, start_y) + ", not in " + square_text(0) +
+                     ": every race begins with a drive to square 1 that no lap time counts");
   return std::pair{width / kTileSize, height / kTileSize};
 }
 

@@ -1,5 +1,6 @@
 #include "trackkit/cli.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -9,6 +10,7 @@
 #include "trackkit/build.h"
 #include "trackkit/check.h"
 #include "trackkit/latin1_names.h"
+#include "trackkit/menu_name.h"
 #include "trackkit/reset_time.h"
 #include "trackkit/times.h"
 
@@ -16,7 +18,7 @@ namespace trackkit {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: kurvenjagd-track build PICTURE DESCRIPTION OUTDIR [--add-to MAPSDIR --name NAME]\n"
+    "usage: kurvenjagd-track build PICTURE DESCRIPTION OUTDIR [--replace] [--add-to MAPSDIR --name NAME]\n"
     "       kurvenjagd-track check MAPSDIR\n"
     "       kurvenjagd-track times MAPSDIR\n"
     "       kurvenjagd-track reset-time MAPSDIR FOLDER\n";
@@ -24,9 +26,11 @@ constexpr const char* kUsage =
 constexpr const char* kHelp =
     "build   cuts a PNG or JPEG of the whole circuit into a track folder; DESCRIPTION places\n"
     "        the start, the three checkpoint squares and the tyre barriers (see README.md).\n"
-    "        --add-to copies the folder into MAPSDIR and lists it in maps.txt as NAME.\n"
+    "        OUTDIR must be new or empty; --replace builds over a track folder, removing only\n"
+    "        the files a track folder holds. --add-to copies the track into MAPSDIR and lists it\n"
+    "        in maps.txt as NAME, which must fit the menu panel.\n"
     "check   reports, with file and line, every problem the game would meet in MAPSDIR;\n"
-    "        exit status 1 when a track cannot be raced.\n"
+    "        exit status 1 when a track cannot be raced (warnings alone leave it 0).\n"
     "times   lists every track with its lock state and best lap.\n"
     "reset-time  clears the best lap of the track in MAPSDIR/FOLDER; the file is replaced\n"
     "        as a whole, every other line kept.\n";
@@ -40,13 +44,16 @@ struct BuildArgs {
   std::vector<std::string> files;  // picture, description, output folder
   std::string maps_dir;            // empty: not added
   std::string name;                // ISO 8859-1
+  bool replace = false;
 };
 
 BuildArgs build_args(const std::vector<std::string>& args) {
   BuildArgs build;
   std::map<std::string, std::string> options;
   for (std::size_t i = 1; i < args.size(); ++i) {
-    if (args[i] != "--add-to" && args[i] != "--name") {
+    if (args[i] == "--replace") {
+      build.replace = true;
+    } else if (args[i] != "--add-to" && args[i] != "--name") {
       build.files.push_back(args[i]);
     } else if (i + 1 == args.size() || options.count(args[i])) {
       throw UsageError(args[i] + " takes one value");
@@ -64,15 +71,20 @@ BuildArgs build_args(const std::vector<std::string>& args) {
     } catch (const std::invalid_argument& error) {
       throw UsageError(std::string("--name: ") + error.what());
     }
+    const int width = menu_name_width(build.maps_dir, build.name);
+    if (width > kMenuNameRoom)
+      throw UsageError("--name: \"" + options["--name"] + "\" is " + std::to_string(width) +
+                       " pixels wide in the menu, which has room for " + std::to_string(kMenuNameRoom));
   }
   return build;
 }
 
-int build(const std::vector<std::string>& args, std::ostream& out) {
+int build(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const BuildArgs build = build_args(args);
   std::optional<Addition> addition;
   if (!build.maps_dir.empty()) addition = plan_addition(build.files[2], build.maps_dir, build.name);
-  build_track(build.files[0], build.files[1], build.files[2]);
+  for (const std::string& warning : build_track(build.files[0], build.files[1], build.files[2], build.replace))
+    err << "kurvenjagd-track: warning: " << warning << "\n";
   out << "built " << build.files[2] << "\n";
   if (addition) {
     add_track(*addition);
@@ -84,8 +96,12 @@ int build(const std::vector<std::string>& args, std::ostream& out) {
 int check(const std::string& maps_dir, std::ostream& out) {
   const std::vector<Problem> problems = check_maps(maps_dir);
   for (const Problem& problem : problems) out << problem_text(problem) << "\n";
-  if (problems.empty()) out << maps_dir << ": every track can be raced\n";
-  return problems.empty() ? 0 : 1;
+  const auto warnings = std::count_if(problems.begin(), problems.end(), [](const Problem& p) { return p.warning; });
+  if (std::size_t(warnings) < problems.size()) return 1;
+  out << maps_dir << ": every track can be raced";
+  if (warnings > 0) out << ", with " << warnings << (warnings == 1 ? " warning" : " warnings") << " above";
+  out << "\n";
+  return 0;
 }
 
 int times(const std::string& maps_dir, std::ostream& out, std::ostream& err) {
@@ -109,7 +125,7 @@ int run_command(const std::vector<std::string>& args, std::ostream& out, std::os
       out << kUsage << kHelp;
       return 0;
     }
-    if (command == "build") return build(args, out);
+    if (command == "build") return build(args, out, err);
     if ((command == "check" || command == "times") && args.size() != 2) throw UsageError(command + " takes MAPSDIR");
     if (command == "check") return check(args[1], out);
     if (command == "times") return times(args[1], out, err);

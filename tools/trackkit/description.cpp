@@ -73,6 +73,7 @@ std::vector<Entry> entries(const std::string& path) {
   std::vector<Entry> out;
   for (int number = 1; !in.at_end(); ++number) {
     std::string line = low_bytes(in.read_line());
+    if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);  // an editor's UTF-8 mark
     line = trimmed(line.substr(0, line.find('#')));
     if (line.empty()) continue;
     Entry entry;
@@ -100,14 +101,17 @@ Description read_description(const std::string& path) {
       description.layout.start_x = reader.number<float>(entry, 0);
       description.layout.start_y = reader.number<float>(entry, 1);
       description.layout.start_heading = reader.number<float>(entry, 2);
+      description.start_line = entry.line;
       has_start = true;
     } else if (entry.key == "square") {
       if (squares == description.layout.squares.size()) reader.fail(entry, "a fourth \"square\"; a track has three");
+      description.square_lines[squares] = entry.line;
       description.layout.squares[squares++] = reader.corner(entry);
     } else if (entry.key == "barrier") {
       if (description.layout.barriers.size() == std::size_t(track_folder::kMaxBarriers))
         reader.fail(entry, "more than " + std::to_string(track_folder::kMaxBarriers) + " barriers");
       description.layout.barriers.push_back(reader.corner(entry));
+      description.barrier_lines.push_back(entry.line);
     } else if (entry.key == "filler-colour") {
       reader.expect_values(entry, 3, "R G B");
       description.filler_colour = {reader.channel(entry, 0), reader.channel(entry, 1), reader.channel(entry, 2)};

@@ -8,12 +8,13 @@
 //   filler-colour R G B     the ground around the picture (default: the average of its edge)
 //   filler-picture FILE     or a 200 x 200 picture of that ground, repeated
 //   barrier-picture FILE    the barrier's picture; its size is the collision box (default: a tyre stack)
-// Blank lines are skipped and "#" starts a comment. FILE is the rest of the line, relative to
+// Blank lines are skipped, "#" starts a comment and a UTF-8 byte-order mark is allowed. FILE is the rest of the line, relative to
 // the description's folder.
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "track_folder/track_folder.h"
 
@@ -24,6 +25,10 @@ struct Description {
   std::optional<std::array<std::uint8_t, 3>> filler_colour;
   std::string filler_picture;   // a path; empty: none
   std::string barrier_picture;  // a path; empty: the default tyre stack
+  // The description's line of each placed thing, for messages about where it stands.
+  int start_line = 0;
+  std::array<int, 3> square_lines{};
+  std::vector<int> barrier_lines;
 };
 
 // Throws platform::FileError naming the line and what is wrong with it.

@@ -42,7 +42,7 @@ void draw_menu_frame(Game& g) {
   p.draw_image(*g.bg, 0, 0);
   p.set_color(0, 0, 0);
   p.set_alpha(0.5f);
-  p.rect(30, 400, 400, 400);
+  p.rect(30, 400, kMenuPanelRight - 30, 400);
   p.rect(850, 250, 200, 40);
   p.rect(850, 300, 200, 40);
   p.set_alpha(1);
@@ -72,7 +72,7 @@ void draw_menu_frame(Game& g) {
   p.set_font(g.Font_ganzgross);
   p.text(140, 410, u"Mapauswahl");
   p.set_font(g.Font);
-  p.text(140, 443, g.MapName[sel]);
+  p.text(kTrackNameX, 443, g.MapName[sel]);
   p.draw_image(*g.PfeilR, 390, 590);
   p.draw_image(*g.PfeilL, 40, 590);
 }

@@ -1,6 +1,11 @@
 #pragma once
 #include "game/state/game.h"
 
+// The track's name in the menu panel: it starts at x 140 and must end before the panel
+// does at x 430.
+constexpr int kTrackNameX = 140;
+constexpr int kMenuPanelRight = 430;
+
 // The main menu: one frame per tick until Escape is held or the window is asked to close.
 void menu_loop(Game& g);
 

@@ -6,9 +6,10 @@
 namespace {
 
 const char* const kNumberFontFile = "data/Digir___.ttf";
-const char* const kTextFontFile = "data/Adventure Subtitles.ttf";
 
 }  // namespace
+
+const char* const kTextFontFile = "data/Adventure Subtitles.ttf";
 
 void startup(Game& g) {
   platform::Platform& p = g.p;
@@ -16,7 +17,7 @@ void startup(Game& g) {
   p.open_window();
   g.ZahlenFont = p.load_font("ZahlenFont", kNumberFontFile, 30);
   g.ZahlenFont_klein = p.load_font("ZahlenFont_klein", kNumberFontFile, 15);
-  g.Font = p.load_font("Font", kTextFontFile, 12);
+  g.Font = p.load_font("Font", kTextFontFile, kSmallTextSize);
   g.Font_gross = p.load_font("Font_gross", kTextFontFile, 20);
   g.Font_ganzgross = p.load_font("Font_ganzgross", kTextFontFile, 30);
   g.Font_ganzganzgross = p.load_font("Font_ganzganzgross", kTextFontFile, 60);

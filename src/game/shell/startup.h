@@ -9,6 +9,10 @@
 // under data/ or the catalogue cannot be used.
 void run_game(Game& g);
 
+// The font of the menu's texts and the size of its small ones (the track name, the credits).
+extern const char* const kTextFontFile;
+constexpr int kSmallTextSize = 12;
+
 // Startup alone (window, fonts, timer, pictures, containers, catalogue, arrows).
 void startup(Game& g);
 

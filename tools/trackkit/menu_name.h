@@ -1,0 +1,16 @@
+#pragma once
+// A display name against the room the menu gives it: the name is drawn in the panel
+// from kTrackNameX, and a longer one runs out of the panel over the menu background.
+#include <string>
+
+#include "game/shell/menu.h"
+
+namespace trackkit {
+
+constexpr int kMenuNameRoom = kMenuPanelRight - kTrackNameX;
+
+// The width in pixels of `latin1_name` drawn as the menu draws it, with the font the
+// game beside `maps_dir` loads (its data/ folder, or the built-in font without one).
+int menu_name_width(const std::string& maps_dir, const std::string& latin1_name);
+
+}  // namespace trackkit

@@ -1,0 +1,18 @@
+#pragma once
+// The files a track folder holds: its tiles, the filler, the barrier picture, the menu
+// preview and data.txt. `build --replace` removes only these, and `--add-to` copies only
+// these, so notes or pictures a player keeps beside them are never lost or spread.
+#include <string>
+
+namespace trackkit {
+
+bool is_track_file_name(const std::string& name);
+
+// Removes the track files from `dir` and leaves everything else. Throws
+// platform::FileError when one cannot be removed.
+void remove_track_files(const std::string& dir);
+
+// Copies the track files of `from` into the new folder `to`. Throws platform::FileError.
+void copy_track_files(const std::string& from, const std::string& to);
+
+}  // namespace trackkit
