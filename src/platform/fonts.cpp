@@ -136,6 +136,38 @@ FontPtr rasterise_builtin_font(SDL_Renderer* renderer, const std::string& name, 
   return rasterise(renderer, name, kBuiltinFont, kBuiltinFontSize, pixel_height, problem);
 }
 
+TextMask render_text_mask(std::string_view latin1, int pixel_height) {
+  TextMask mask;
+  FT_Face face = nullptr;
+  if (!freetype() || FT_New_Memory_Face(freetype(), kBuiltinFont, FT_Long(kBuiltinFontSize), 0, &face) != 0)
+    return mask;
+  FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixel_height));
+  const int ascender = int((face->size->metrics.ascender + 63) >> 6);
+  mask.height = int((face->size->metrics.height + 63) >> 6);
+  long advance = 0;  // 26.6 fixed point
+  for (const char c : latin1)
+    if (FT_Load_Char(face, FT_ULong(static_cast<unsigned char>(c)), FT_LOAD_DEFAULT) == 0)
+      advance += face->glyph->advance.x;
+  mask.width = int((advance + 63) >> 6) + 2;
+  mask.coverage.assign(std::size_t(mask.width) * std::size_t(mask.height), 0);
+  long pen = 0;
+  for (const char c : latin1) {
+    if (FT_Load_Char(face, FT_ULong(static_cast<unsigned char>(c)), FT_LOAD_RENDER) != 0) continue;
+    const FT_GlyphSlot slot = face->glyph;
+    const int left = int(std::lround(double(pen) / 64.0)) + slot->bitmap_left;
+    for (int y = 0; y < int(slot->bitmap.rows); ++y)
+      for (int x = 0; x < int(slot->bitmap.width); ++x) {
+        const int tx = left + x, ty = ascender - slot->bitmap_top + y;
+        if (tx < 0 || ty < 0 || tx >= mask.width || ty >= mask.height) continue;
+        std::uint8_t& to = mask.coverage[std::size_t(ty) * std::size_t(mask.width) + std::size_t(tx)];
+        to = std::max(to, slot->bitmap.buffer[std::ptrdiff_t(y) * slot->bitmap.pitch + x]);
+      }
+    pen += slot->advance.x;
+  }
+  FT_Done_Face(face);
+  return mask;
+}
+
 int text_width(const FontFace& font, std::u16string_view text) {
   int right = 0;
   long pen = 0;  // placed as Platform::text places each glyph

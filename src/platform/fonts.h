@@ -2,8 +2,10 @@
 // TrueType fonts through FreeType, rasterised once at load into a glyph atlas for the
 // code units 0 ... 255 (one unit is one ISO 8859-1 character).
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -39,6 +41,14 @@ FontPtr rasterise_builtin_font(SDL_Renderer* renderer, const std::string& name, 
 
 // How far right of the drawing position Platform::text inks `text`, in whole pixels.
 int text_width(const FontFace& font, std::u16string_view text);
+
+// One line of text for the tools' pictures, in the built-in font: the coverage (0 ... 255)
+// of each pixel of the line box, `pixel_height` em high. One byte a character (ISO 8859-1).
+struct TextMask {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> coverage;  // width * height, top row first
+};
+TextMask render_text_mask(std::string_view latin1, int pixel_height);
 
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <array>
+#include <cstdlib>
 #include <functional>
 #include <random>
 #include <set>
@@ -436,6 +438,52 @@ TEST_F(MapsDir, ResetTimeClearsOnlyTheBestLapAndAtomically) {
   EXPECT_EQ(read_file(root_ / "maps/kurs/data.txt"), bad);
 }
 
+// Whether the pixel's colour is within 40 of each channel of `expected`.
+testing::AssertionResult shows_colour(const platform::Pixels& picture, int x, int y, std::array<int, 3> expected) {
+  const std::uint8_t* p = picture.at(x, y);
+  for (std::size_t c = 0; c < 3; ++c)
+    if (std::abs(p[c] - expected[c]) > 40)
+      return testing::AssertionFailure() << "(" << x << ", " << y << ") is " << int(p[0]) << "," << int(p[1]) << ","
+                                         << int(p[2]);
+  return testing::AssertionSuccess();
+}
+
+TEST_F(MapsDir, PictureShowsSquaresStartAndBarriersWhereTheDescriptionPutThem) {
+  // kurs.txt: start 75 75 heading right, squares at (0, 0), (250, 0), (250, 250), a
+  // barrier at (10, 300). At scale 1 a picture pixel (x, y) lands on (x + 200, y + 200),
+  // past the filler ring.
+  const KitRun drawn = kit({"picture", path("maps/kurs"), path("kurs-bild.png"), "--scale", "1"});
+  ASSERT_EQ(drawn.status, 0) << drawn.err;
+  EXPECT_EQ(drawn.out, "drew " + path("kurs-bild.png") + " (800 x 800)\n");
+  const platform::Pixels picture = platform::decode_picture(path("kurs-bild.png"));
+  const std::array<int, 3> square{255, 214, 0}, start{230, 30, 40}, barrier{255, 90, 200};
+  for (const auto& [x, y] : {std::pair{0, 75}, {250, 75}, {250, 325}, {400 - 1, 75}, {325, 400}})
+    EXPECT_TRUE(shows_colour(picture, x + 200, y + 200, square));
+  for (const auto& [x, y] : {std::pair{75, 110}, {325, 75}, {325, 325}})  // outlined, not filled
+    EXPECT_FALSE(shows_colour(picture, x + 200, y + 200, square));
+  EXPECT_TRUE(shows_colour(picture, 75 + 200, 75 + 200, start));        // the car's centre
+  EXPECT_TRUE(shows_colour(picture, 75 + 200 + 60, 75 + 200, start));   // the arrow points right
+  EXPECT_FALSE(shows_colour(picture, 75 + 200, 75 + 200 + 40, start));  // and not down
+  EXPECT_TRUE(shows_colour(picture, 10 + 200, 314 + 200, barrier));     // its left edge, 28 high
+  EXPECT_TRUE(shows_colour(picture, 38 + 200, 314 + 200, barrier));     // its right edge, 28 wide
+  EXPECT_TRUE(shows_colour(picture, 100 + 200, 200 + 200, {90, 90, 95}));          // the road, as it is
+  EXPECT_TRUE(shows_colour(picture, 100, 100, {(50 + 470) / 3, (120 + 470) / 3, (40 + 470) / 3}));  // faint filler
+  EXPECT_TRUE(shows_colour(picture, 12, 12, {(50 + 470) / 3, (120 + 470) / 3, (40 + 470) / 3}));    // no best lap
+
+  platform::HeadlessPlatform platform(false);
+  Game g(platform);
+  set_line("maps/kurs/data.txt", 15, low_bytes(best_time_line(g, 31.25f)));
+  ASSERT_EQ(kit({"picture", path("maps/kurs"), path("kurs-bild.png")}).status, 0);
+  const platform::Pixels with_time = platform::decode_picture(path("kurs-bild.png"));
+  EXPECT_EQ(with_time.width, 1600);  // the default fits 1600 pixels
+  EXPECT_LT(with_time.at(12, 12)[1], 80);  // the best lap's dark box in the corner
+
+  fs::remove(path("maps/kurs/map2-01-01.jpg"));
+  const KitRun broken = kit({"picture", path("maps/kurs"), path("kurs-bild.png")});
+  EXPECT_EQ(broken.status, 1);
+  EXPECT_TRUE(contains(broken.err, "map2-01-01.jpg: file not found")) << broken.err;
+}
+
 TEST(TrackKit, BadUsageExitsWithTwo) {
   const std::vector<std::vector<std::string>> cases = {
       {},
@@ -447,6 +495,9 @@ TEST(TrackKit, BadUsageExitsWithTwo) {
       {"build", "p.png", "d.txt", "out", "--add-to", "maps"},
       {"build", "p.png", "d.txt", "out", "--name", "X"},
       {"build", "p.png", "d.txt", "out", "--add-to", "maps", "--name", "5 €"},
+      {"picture", "maps/kurs"},
+      {"picture", "maps/kurs", "out.png", "--scale", "0"},
+      {"picture", "maps/kurs", "out.png", "--scale", "2x"},
   };
   for (const std::vector<std::string>& args : cases) {
     const KitRun run = kit(args);

@@ -15,8 +15,8 @@ struct Span {
   std::vector<float> weights;
 };
 
-// Squeezes `from` pixels into `to` (to <= from): each destination pixel averages the
-// area it covers, so thin white lines fade instead of flickering in and out.
+// Fits `from` pixels into `to`: each destination pixel averages the area it covers, so
+// thin white lines fade instead of flickering in and out when shrinking.
 std::vector<Span> spans(int from, int to) {
   std::vector<Span> out(static_cast<std::size_t>(to));
   const double step = double(from) / double(to);
@@ -44,25 +44,44 @@ std::array<float, 3> average_colour(const platform::Pixels& pixels) {
 
 }  // namespace
 
-platform::Pixels make_preview(const platform::Pixels& circuit, const platform::Pixels& filler, int size) {
-  const double scale = std::min({1.0, double(size) / circuit.width, double(size) / circuit.height});
-  const int width = std::clamp(int(std::lround(circuit.width * scale)), 1, size);
-  const int height = std::clamp(int(std::lround(circuit.height * scale)), 1, size);
-  const std::vector<Span> columns = spans(circuit.width, width);
-  const std::vector<Span> rows = spans(circuit.height, height);
+platform::Pixels resized(const platform::Pixels& picture, int width, int height) {
+  const std::vector<Span> columns = spans(picture.width, width);
+  const std::vector<Span> rows = spans(picture.height, height);
 
-  // Across first: every source row shrunk to `width` pixels of three channels.
-  std::vector<float> narrow(std::size_t(circuit.height) * std::size_t(width) * 3);
-  for (int y = 0; y < circuit.height; ++y) {
+  // Across first: every source row squeezed to `width` pixels of three channels.
+  std::vector<float> narrow(std::size_t(picture.height) * std::size_t(width) * 3);
+  for (int y = 0; y < picture.height; ++y) {
     float* out = &narrow[std::size_t(y) * std::size_t(width) * 3];
     for (int x = 0; x < width; ++x) {
       const Span& span = columns[std::size_t(x)];
       for (std::size_t k = 0; k < span.weights.size(); ++k) {
-        const std::uint8_t* pixel = circuit.at(span.first + int(k), y);
+        const std::uint8_t* pixel = picture.at(span.first + int(k), y);
         for (int c = 0; c < 3; ++c) out[x * 3 + c] += span.weights[k] * pixel[c];
       }
     }
   }
+  platform::Pixels result(width, height);
+  for (int y = 0; y < height; ++y) {
+    const Span& span = rows[std::size_t(y)];
+    for (int x = 0; x < width; ++x) {
+      float sum[3] = {0, 0, 0};
+      for (std::size_t k = 0; k < span.weights.size(); ++k) {
+        const float* in = &narrow[(std::size_t(span.first) + k) * std::size_t(width) * 3 + std::size_t(x) * 3];
+        for (int c = 0; c < 3; ++c) sum[c] += span.weights[k] * in[c];
+      }
+      std::uint8_t* out = result.at(x, y);
+      for (int c = 0; c < 3; ++c) out[c] = std::uint8_t(std::clamp(std::lround(sum[c]), 0L, 255L));
+      out[3] = 255;
+    }
+  }
+  return result;
+}
+
+platform::Pixels make_preview(const platform::Pixels& circuit, const platform::Pixels& filler, int size) {
+  const double scale = std::min({1.0, double(size) / circuit.width, double(size) / circuit.height});
+  const int width = std::clamp(int(std::lround(circuit.width * scale)), 1, size);
+  const int height = std::clamp(int(std::lround(circuit.height * scale)), 1, size);
+  const platform::Pixels shrunk = resized(circuit, width, height);
 
   platform::Pixels preview(size, size);
   const std::array<float, 3> background = average_colour(filler);
@@ -72,18 +91,8 @@ platform::Pixels make_preview(const platform::Pixels& circuit, const platform::P
   }
   const int left = (size - width) / 2;
   const int top = (size - height) / 2;
-  for (int y = 0; y < height; ++y) {
-    const Span& span = rows[std::size_t(y)];
-    for (int x = 0; x < width; ++x) {
-      float sum[3] = {0, 0, 0};
-      for (std::size_t k = 0; k < span.weights.size(); ++k) {
-        const float* in = &narrow[(std::size_t(span.first) + k) * std::size_t(width) * 3 + std::size_t(x) * 3];
-        for (int c = 0; c < 3; ++c) sum[c] += span.weights[k] * in[c];
-      }
-      std::uint8_t* out = preview.at(left + x, top + y);
-      for (int c = 0; c < 3; ++c) out[c] = std::uint8_t(std::clamp(std::lround(sum[c]), 0L, 255L));
-    }
-  }
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) std::copy_n(shrunk.at(x, y), 3, preview.at(left + x, top + y));
   return preview;
 }
 

@@ -5,6 +5,9 @@
 #include <optional>
 #include <ostream>
 #include <stdexcept>
+#include <string>
+
+#include "platform/pictures.h"
 
 #include "trackkit/add_track.h"
 #include "trackkit/build.h"
@@ -13,6 +16,7 @@
 #include "trackkit/menu_name.h"
 #include "trackkit/reset_time.h"
 #include "trackkit/times.h"
+#include "trackkit/track_picture.h"
 
 namespace trackkit {
 namespace {
@@ -21,7 +25,8 @@ constexpr const char* kUsage =
     "usage: kurvenjagd-track build PICTURE DESCRIPTION OUTDIR [--replace] [--add-to MAPSDIR --name NAME]\n"
     "       kurvenjagd-track check MAPSDIR\n"
     "       kurvenjagd-track times MAPSDIR\n"
-    "       kurvenjagd-track reset-time MAPSDIR FOLDER\n";
+    "       kurvenjagd-track reset-time MAPSDIR FOLDER\n"
+    "       kurvenjagd-track picture TRACKDIR OUT.png [--scale S]\n";
 
 constexpr const char* kHelp =
     "build   cuts a PNG or JPEG of the whole circuit into a track folder; DESCRIPTION places\n"
@@ -33,7 +38,10 @@ constexpr const char* kHelp =
     "        exit status 1 when a track cannot be raced (warnings alone leave it 0).\n"
     "times   lists every track with its lock state and best lap.\n"
     "reset-time  clears the best lap of the track in MAPSDIR/FOLDER; the file is replaced\n"
-    "        as a whole, every other line kept.\n";
+    "        as a whole, every other line kept.\n"
+    "picture draws the track folder TRACKDIR as one PNG: squares, start arrow, barriers and\n"
+    "        the best lap; --scale S (0.01 ... 4) gives output pixels per track pixel, the\n"
+    "        default fits 1600 pixels on the long side.\n";
 
 class UsageError : public std::runtime_error {
  public:
@@ -104,6 +112,30 @@ int check(const std::string& maps_dir, std::ostream& out) {
   return 0;
 }
 
+// A scale as given on the command line: above 4 a large track would not fit in memory.
+double scale_arg(const std::string& text) {
+  std::size_t end = 0;
+  double scale = 0;
+  try {
+    scale = std::stod(text, &end);
+  } catch (const std::exception&) {
+    end = 0;
+  }
+  if (end == 0 || end != text.size() || !(scale >= 0.01 && scale <= 4))
+    throw UsageError("--scale takes a number from 0.01 to 4, got \"" + text + "\"");
+  return scale;
+}
+
+int picture(const std::vector<std::string>& args, std::ostream& out) {
+  if (args.size() != 3 && !(args.size() == 5 && args[3] == "--scale"))
+    throw UsageError("picture takes TRACKDIR OUT.png [--scale S]");
+  const double scale = args.size() == 5 ? scale_arg(args[4]) : 0;
+  const TrackPicture drawn = draw_track_picture(args[1], scale);
+  platform::write_png(args[2], drawn.sheet.pixels());
+  out << "drew " << args[2] << " (" << drawn.sheet.width() << " x " << drawn.sheet.height() << ")\n";
+  return 0;
+}
+
 int times(const std::string& maps_dir, std::ostream& out, std::ostream& err) {
   const std::vector<TrackTime> listed = track_times(maps_dir);
   out << times_table(listed);
@@ -129,6 +161,7 @@ int run_command(const std::vector<std::string>& args, std::ostream& out, std::os
     if ((command == "check" || command == "times") && args.size() != 2) throw UsageError(command + " takes MAPSDIR");
     if (command == "check") return check(args[1], out);
     if (command == "times") return times(args[1], out, err);
+    if (command == "picture") return picture(args, out);
     if (command == "reset-time") {
       if (args.size() != 3) throw UsageError("reset-time takes MAPSDIR FOLDER");
       reset_best_time(args[1], args[2]);

@@ -1,0 +1,178 @@
+#include "trackkit/track_picture.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "game/race/cipher.h"
+#include "game/state/text_rules.h"
+#include "platform/file_error.h"
+#include "platform/headless_platform.h"
+#include "track_folder/preview.h"
+#include "track_folder/track_folder.h"
+#include "trackkit/text_lines.h"
+
+namespace trackkit {
+namespace {
+
+using track_folder::kSquareSize;
+using track_folder::kTileSize;
+
+constexpr Rgb kWhite{255, 255, 255}, kBlack{0, 0, 0};
+constexpr Rgb kSquareColour{255, 214, 0};
+constexpr Rgb kStartColour{230, 30, 40};
+constexpr Rgb kBarrierColour{255, 90, 200};
+
+// What data.txt says, in world points.
+struct TrackFacts {
+  int columns = 0, rows = 0;  // tiles
+  double start_x = 0, start_y = 0, heading = 0;
+  std::array<std::array<int, 2>, 3> squares{};
+  std::vector<std::array<int, 2>> barriers;
+  float best = 0;  // seconds; 0: none
+};
+
+TrackFacts read_facts(const std::string& data_path) {
+  const std::vector<std::u16string> lines = read_lines(data_path);
+  const auto whole = [&](int line) { return text_to_int(line_at(lines, line)); };
+  const auto decimal = [&](int line) { return double(text_to_float(line_at(lines, line))); };
+  TrackFacts facts;
+  facts.columns = whole(1) / kTileSize;
+  facts.rows = whole(2) / kTileSize;
+  if (facts.columns < 1 || facts.rows < 1 || whole(1) > track_folder::kMaxMapSize ||
+      whole(2) > track_folder::kMaxMapSize)
+    throw platform::FileError(data_path, "lines 1 and 2: a track picture of " + std::to_string(whole(1)) + " x " +
+                                             std::to_string(whole(2)) + " pixels cannot be drawn");
+  facts.start_x = decimal(3);
+  facts.start_y = decimal(4);
+  facts.heading = decimal(5);
+  for (int k = 0; k < 3; ++k) facts.squares[std::size_t(k)] = {whole(6 + 2 * k), whole(7 + 2 * k)};
+  const int barriers = barrier_count(lines, data_path);
+  for (int n = 0; n < barriers; ++n)
+    facts.barriers.push_back({whole(kBarrierCountLine + 1 + 2 * n), whole(kBarrierCountLine + 2 + 2 * n)});
+  platform::HeadlessPlatform platform(false);
+  Game g(platform);
+  facts.best = read_best_time(g, line_at(lines, best_time_line_number(barriers)));
+  return facts;
+}
+
+// The joined tiles with the filler ring around them, the ring faded towards white.
+platform::Pixels whole_track(const std::string& track_dir, const TrackFacts& facts) {
+  const platform::Pixels filler = platform::decode_picture(track_dir + "/default.jpg");
+  if (filler.width != kTileSize || filler.height != kTileSize)
+    throw platform::FileError(track_dir + "/default.jpg", "the filler is not 200 x 200 pixels");
+  platform::Pixels whole(facts.columns * kTileSize + 2 * kFillerRing, facts.rows * kTileSize + 2 * kFillerRing);
+  for (int y = 0; y < whole.height; ++y)
+    for (int x = 0; x < whole.width; ++x) {
+      const std::uint8_t* from = filler.at(x % kTileSize, y % kTileSize);
+      std::uint8_t* to = whole.at(x, y);
+      for (int c = 0; c < 3; ++c) to[c] = std::uint8_t((from[c] + 2 * 235) / 3);
+      to[3] = 255;
+    }
+  for (int column = 0; column < facts.columns; ++column)
+    for (int row = 0; row < facts.rows; ++row) {
+      const std::string path = track_dir + "/" + track_folder::tile_file_name(column, row);
+      const platform::Pixels tile = platform::decode_picture(path);
+      if (tile.width != kTileSize || tile.height != kTileSize)
+        throw platform::FileError(path, "the tile is not 200 x 200 pixels");
+      for (int y = 0; y < kTileSize; ++y)
+        std::copy_n(tile.at(0, y), kTileSize * 4,
+                    whole.at(kFillerRing + column * kTileSize, kFillerRing + row * kTileSize + y));
+    }
+  return whole;
+}
+
+int label_height(int size) { return Sheet::line_height(size) + std::max(2, size / 5); }
+
+// Text on a dark box, its top-left corner at (x, y).
+void label(Sheet& sheet, double x, double y, const std::string& text, int size, const Rgb& colour) {
+  const int pad = std::max(2, size / 5);
+  sheet.fill_rect(x, y, x + Sheet::text_width(text, size) + 2 * pad, y + label_height(size), kBlack, 0.7);
+  sheet.text(int(x) + pad, int(y) + pad / 2, text, size, colour);
+}
+
+void draw_squares(TrackPicture& picture, const TrackFacts& facts) {
+  Sheet& sheet = picture.sheet;
+  const double side = kSquareSize * picture.scale;
+  const double line = std::max(2.0, side / 30);
+  const int size = std::clamp(int(side / 4), 13, 28);
+  for (int k = 2; k >= 0; --k) {  // square 1 on top where they meet
+    const double left = picture.sheet_x(facts.squares[std::size_t(k)][0]);
+    const double top = picture.sheet_y(facts.squares[std::size_t(k)][1]);
+    sheet.outline_rect(left, top, left + side, top + side, line + 2, kBlack);
+    sheet.outline_rect(left, top, left + side, top + side, line, kSquareColour);
+    if (k == 0) {  // start and finish: a chequered band along the top edge
+      const double cell = side / 8;
+      for (int n = 0; n < 8; ++n)
+        for (int r = 0; r < 2; ++r)
+          sheet.fill_rect(left + n * cell, top + r * cell / 2, left + (n + 1) * cell, top + (r + 1) * cell / 2,
+                          (n + r) % 2 ? kBlack : kWhite);
+    }
+    // Above the square, so the label hides nothing of it; below it at the top edge.
+    const double above = top - line - label_height(size);
+    label(sheet, left - line, above >= 0 ? above : top + side + line, k == 0 ? "1 Start/Ziel" : std::to_string(k + 1),
+          size, kSquareColour);
+  }
+}
+
+void draw_start(TrackPicture& picture, const TrackFacts& facts) {
+  Sheet& sheet = picture.sheet;
+  // Heading 0 drives down the screen, 90 left.
+  const double radians = facts.heading * 3.14159265358979 / 180.0;
+  const double dx = -std::sin(radians), dy = std::cos(radians);
+  const double x = picture.sheet_x(facts.start_x), y = picture.sheet_y(facts.start_y);
+  const double length = std::max(36.0, 120 * picture.scale);
+  const double width = std::max(3.0, length / 9);
+  const double tip_x = x + dx * length, tip_y = y + dy * length;
+  const double head = width * 3;
+  const std::array<std::array<double, 2>, 3> arrow_head{
+      {{tip_x, tip_y},
+       {tip_x - dx * head - dy * head * 0.6, tip_y - dy * head + dx * head * 0.6},
+       {tip_x - dx * head + dy * head * 0.6, tip_y - dy * head - dx * head * 0.6}}};
+  const double shaft_end = length - head * 0.8;
+  sheet.segment(x, y, x + dx * shaft_end, y + dy * shaft_end, width + 3, kWhite);
+  sheet.disc(x, y, width * 1.2 + 1.5, kWhite);
+  sheet.segment(x, y, x + dx * shaft_end, y + dy * shaft_end, width, kStartColour);
+  sheet.triangle(arrow_head, kStartColour);
+  sheet.disc(x, y, width * 1.2, kStartColour);
+}
+
+void draw_barriers(TrackPicture& picture, const TrackFacts& facts, const platform::Pixels& barrier) {
+  const double line = std::max(1.5, picture.scale * 3);
+  for (const auto& [x, y] : facts.barriers) {
+    const double left = picture.sheet_x(x), top = picture.sheet_y(y);
+    const double right = left + barrier.width * picture.scale, bottom = top + barrier.height * picture.scale;
+    picture.sheet.outline_rect(left, top, right, bottom, line + 2, kBlack);
+    picture.sheet.outline_rect(left, top, right, bottom, line, kBarrierColour);
+  }
+}
+
+}  // namespace
+
+double TrackPicture::sheet_x(double world_x) const {
+  return (world_x - track_folder::kWorldOffsetX + kFillerRing) * scale;
+}
+double TrackPicture::sheet_y(double world_y) const {
+  return (world_y - track_folder::kWorldOffsetY + kFillerRing) * scale;
+}
+
+TrackPicture draw_track_picture(const std::string& track_dir, double scale) {
+  const TrackFacts facts = read_facts(track_dir + "/data.txt");
+  const platform::Pixels barrier = platform::decode_picture(track_dir + "/collision.png");
+  const platform::Pixels whole = whole_track(track_dir, facts);
+  if (scale <= 0) scale = double(kPictureLongSide) / std::max(whole.width, whole.height);
+  const int width = std::max(1, int(std::lround(whole.width * scale)));
+  const int height = std::max(1, int(std::lround(whole.height * scale)));
+  TrackPicture picture{Sheet(track_folder::resized(whole, width, height)), double(width) / whole.width};
+  // The picture's own edge, where the filler ring begins.
+  const double edge = kFillerRing * picture.scale;
+  picture.sheet.outline_rect(edge, edge, width - edge, height - edge, 1, kBlack);
+  draw_barriers(picture, facts, barrier);
+  draw_squares(picture, facts);
+  draw_start(picture, facts);
+  if (facts.best > 0) label(picture.sheet, 8, 8, "Beste Zeit: " + low_bytes(GetFloat(facts.best, 3)), 22, kWhite);
+  return picture;
+}
+
+}  // namespace trackkit
