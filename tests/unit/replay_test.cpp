@@ -5,9 +5,12 @@
 #include <sstream>
 #include <utility>
 
+#include "game/state/text_rules.h"
 #include "platform/pictures.h"
 #include "replay/replay.h"
+#include "support/autopilot.h"
 #include "support/game_dir.h"
+#include "trackkit/track_picture.h"
 
 namespace {
 
@@ -130,6 +133,7 @@ TEST(Replay, CommandLineExitStatuses) {
       // The game ends with flip 8; a later flip is never shown.
       {kShortRace, {"--draws", "9:late.txt"}, false, 2, "--draws 9: the run ended at flip 8"},
       {"wait 10\n", {"--max-flips", "5", "--shot", "6:late.png"}, false, 2, "--shot 6: the run ended at flip 5"},
+      {"wait 10\n", {"--line", "line.png"}, false, 2, "--line: the run raced no track"},
   };
   for (const auto& c : kCases) {
     GameDir dir({test_support::track()});
@@ -144,6 +148,50 @@ TEST(Replay, CommandLineExitStatuses) {
     EXPECT_NE(message.find(c.message), std::string::npos) << message;
     EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), c.status == 0 ? 0 : 1) << message;
     EXPECT_EQ(fs::current_path(), before);
+  }
+}
+
+TEST(Replay, LinePictureShowsTheDrivenLapThroughEverySquareWithTheTracesTime) {
+  GameDir dir({test_support::track()});
+  const test_support::RecordedLaps laps = test_support::record_laps(2);  // one whole lap
+  replay::Options options;
+  options.game_dir = dir.root();
+  options.script = laps.script;
+  options.trace = dir.root() / "trace.csv";
+  options.line = dir.root() / "line.png";
+  std::vector<replay::LinePicture> drawn;
+  ASSERT_EQ(replay::run(options, &drawn), 0);
+
+  // The lap time as the trace has it: Letzte_Runde of the frame that counted lap 2.
+  std::string lap_time;
+  for (const std::string& row : lines_of(dir.read("trace.csv"))) {
+    std::vector<std::string> columns;
+    std::istringstream cells(row);
+    for (std::string cell; std::getline(cells, cell, ',');) columns.push_back(cell);
+    if (columns[9] == "2" && lap_time.empty()) lap_time = low_bytes(GetFloat(std::stof(columns[13]), 3));
+  }
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].file, options.line);
+  EXPECT_EQ(drawn[0].track, "oval");
+  EXPECT_EQ(drawn[0].laps, std::vector<std::string>{"Runde 1: " + lap_time + " (beste)"});
+
+  // Against the bare track picture, the line changes the inside of each square.
+  const trackkit::TrackPicture bare = trackkit::draw_track_picture("maps/oval");
+  const platform::Pixels line = platform::decode_picture(options.line.string());
+  ASSERT_EQ(line.width, bare.sheet.width());
+  const std::vector<std::string> data = lines_of(dir.read("maps/oval/data.txt"));
+  for (int k = 0; k < 3; ++k) {
+    const double left = bare.sheet_x(std::stoi(data[std::size_t(5 + 2 * k)]));
+    const double top = bare.sheet_y(std::stoi(data[std::size_t(6 + 2 * k)]));
+    const int inner = int(150 * bare.scale) - 8;  // inside the outline
+    int changed = 0;
+    for (int y = 0; y < inner; ++y)
+      for (int x = 0; x < inner; ++x) {
+        const std::uint8_t* a = line.at(int(left) + 4 + x, int(top) + 4 + y);
+        const std::uint8_t* b = bare.sheet.pixels().at(int(left) + 4 + x, int(top) + 4 + y);
+        changed += std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 90;
+      }
+    EXPECT_GT(changed, inner) << "square " << k + 1;  // a line crossing it at least
   }
 }
 

@@ -11,9 +11,12 @@
 #include <utility>
 
 #include "game/shell/startup.h"
+#include "game/state/text_rules.h"
 #include "platform/file_error.h"
 #include "platform/headless_platform.h"
 #include "platform/key_script.h"
+#include "platform/pictures.h"
+#include "replay/driven_line.h"
 
 namespace replay {
 
@@ -167,13 +170,52 @@ class ReplayPlatform final : public platform::HeadlessPlatform {
   DrawList draw_list_;
 };
 
+// Every race frame's car, speed and lap count, race by race: frames of one race follow
+// each other flip by flip, so a gap in the flip numbers starts a new race.
+class RaceRecorder {
+ public:
+  void frame(const Game& g) {
+    const long flip = g.p.flips() + 1;
+    if (races_.empty() || flip != last_flip_ + 1)
+      races_.push_back({low_bytes(g.MapOrdnerName[std::size_t(g.AktuelleMapauswahl)]), {}});
+    races_.back().frames.push_back({g.player_x, g.player_y, g.Geschwindigkeit, g.Runde, g.Letzte_Runde});
+    last_flip_ = flip;
+  }
+
+  // Draws each race over its track's picture; names as LinePicture says.
+  std::vector<LinePicture> draw(const fs::path& game_dir, const fs::path& file, double scale) const {
+    if (races_.empty()) throw OutputError("--line: the run raced no track, so " + file.string() + " was not written");
+    std::vector<LinePicture> drawn;
+    for (std::size_t n = 0; n < races_.size(); ++n) {
+      const fs::path out = n == 0 ? file
+                                  : file.parent_path() / (file.stem().string() + "-" + std::to_string(n + 1) +
+                                                          file.extension().string());
+      trackkit::TrackPicture picture =
+          trackkit::draw_track_picture((game_dir / "maps" / races_[n].folder).string(), scale);
+      draw_driven_line(picture, races_[n]);
+      try {
+        platform::write_png(out.string(), picture.sheet.pixels());
+      } catch (const platform::FileError& error) {
+        throw OutputError(error.what());
+      }
+      drawn.push_back({out, races_[n].folder, lap_lines(races_[n])});
+    }
+    return drawn;
+  }
+
+ private:
+  std::vector<Race> races_;
+  long last_flip_ = 0;
+};
+
 }  // namespace
 
-int run(const Options& options) {
+int run(const Options& options, std::vector<LinePicture>* lines) {
   std::vector<platform::ScriptGroup> groups = platform::parse_key_script(options.script);
   std::optional<Trace> trace;
   if (!options.trace.empty()) trace.emplace(options.trace);
   const FlipFiles draws = absolute(options.draws), shots = absolute(options.shots);
+  RaceRecorder races;
 
   int status = 0;
   {
@@ -181,7 +223,11 @@ int run(const Options& options) {
     ReplayPlatform p(draws, shots, options.max_flips);
     p.set_script(std::move(groups));
     Game g(p);
-    if (trace) g.race_frame_done = [&trace](const Game& game) { trace->row(game); };
+    if (trace || !options.line.empty())
+      g.race_frame_done = [&](const Game& game) {
+        if (trace) trace->row(game);
+        if (!options.line.empty()) races.frame(game);
+      };
     try {
       run_game(g);
     } catch (const MaxFlipsReached&) {
@@ -189,6 +235,10 @@ int run(const Options& options) {
     }
     if (trace) trace->close();
     p.check_every_flip_shown();
+  }
+  if (!options.line.empty()) {
+    const std::vector<LinePicture> drawn = races.draw(options.game_dir, options.line, options.line_scale);
+    if (lines) lines->insert(lines->end(), drawn.begin(), drawn.end());
   }
   return status;
 }
@@ -199,18 +249,21 @@ namespace {
 
 const char* const kUsage =
     "usage: kurvenjagd-replay --game-dir DIR --script FILE [--trace FILE] [--draws N:FILE]...\n"
-    "                         [--shot N:FILE]... [--max-flips N]\n"
+    "                         [--shot N:FILE]... [--line FILE.png [--line-scale S]] [--max-flips N]\n"
     "Runs the game headless in DIR (its data/ and maps/; a best time is saved there), with keys\n"
     "from FILE, on a virtual clock that starts at 1000 ms and moves 16/17/17 ms per flip.\n"
     "  --trace FILE      CSV of every race frame's state, taken before the frame's flip\n"
     "  --draws N:FILE    the drawing operations shown by flip N, one per line\n"
     "  --shot N:FILE     the picture shown by flip N as a 1024 x 768 PNG\n"
+    "  --line FILE.png   the driven line of each race over its track's picture, coloured by\n"
+    "                    speed, with every completed lap's time (race N > 1: FILE-N.png)\n"
+    "  --line-scale S    its pixels per track pixel, 0.01 ... 4 (default: 1600 on the long side)\n"
     "  --max-flips N     stop after flip N (default 1000000)\n"
     "Script lines: down KEY | up KEY | tap KEY | close | wait N   (# starts a comment)\n"
     "KEY: Up Down Left Right R S Enter Space Escape, or a virtual key code 1...255.\n"
     "Exit status: 0 the game ended by itself; 1 the game's files (data/, maps/maps.txt) are\n"
     "unusable; 2 bad arguments, a bad script line, an output that cannot be written or\n"
-    "a --draws or --shot flip the run never reached;\n"
+    "a --draws or --shot flip the run never reached, or --line for a run without a race;\n"
     "3 --max-flips was reached.\n";
 
 struct UsageError {
@@ -266,6 +319,15 @@ bool parse(const std::vector<std::string>& args, Options& options, fs::path& scr
       options.draws.push_back(flip_and_file(option, value()));
     } else if (option == "--shot") {
       options.shots.push_back(flip_and_file(option, value()));
+    } else if (option == "--line") {
+      once(!options.line.empty());
+      options.line = value();
+    } else if (option == "--line-scale") {
+      once(options.line_scale > 0);
+      const std::string& text = value();
+      const std::optional<double> scale = trackkit::picture_scale(text);
+      if (!scale) throw UsageError{"--line-scale takes a number from 0.01 to 4, got '" + text + "'"};
+      options.line_scale = *scale;
     } else if (option == "--max-flips") {
       once(have_max_flips);
       have_max_flips = true;
@@ -278,6 +340,7 @@ bool parse(const std::vector<std::string>& args, Options& options, fs::path& scr
     }
   }
   if (options.game_dir.empty() || script_file.empty()) throw UsageError{"--game-dir and --script are needed"};
+  if (options.line_scale > 0 && options.line.empty()) throw UsageError{"--line-scale goes with --line"};
   if (!fs::is_directory(options.game_dir)) throw UsageError{options.game_dir.string() + " is not a folder"};
   return true;
 }
@@ -298,7 +361,13 @@ int main_with_args(const std::vector<std::string>& args, std::ostream& out, std:
     return 2;
   }
   try {
-    const int status = run(options);
+    std::vector<LinePicture> lines;
+    const int status = run(options, &lines);
+    for (const LinePicture& picture : lines) {
+      out << picture.file.string() << ": " << picture.track;
+      for (const std::string& lap : picture.laps) out << ", " << lap;
+      out << "\n";
+    }
     if (status == 3) err << "kurvenjagd-replay: stopped at flip " << options.max_flips << " (--max-flips)\n";
     return status;
   } catch (const platform::ScriptError& error) {

@@ -17,6 +17,8 @@ struct Options {
   std::filesystem::path trace;     // empty: no trace
   std::vector<std::pair<long, std::filesystem::path>> draws;  // flip number, file
   std::vector<std::pair<long, std::filesystem::path>> shots;  // flip number, PNG file
+  std::filesystem::path line;  // empty: no picture of the driven line
+  double line_scale = 0;       // picture pixels per track pixel; 0: 1600 on the long side
   long max_flips = 1'000'000;
 };
 
@@ -26,13 +28,22 @@ class OutputError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A picture of the driven line, one per race of the run: the first race's goes to
+// Options::line, race N's to the same name with "-N" before the extension.
+struct LinePicture {
+  std::filesystem::path file;
+  std::string track;               // the track's folder
+  std::vector<std::string> laps;   // as listed in the picture
+};
+
 // Runs the game once. Output paths are taken relative to the caller's working directory;
 // the game runs in game_dir, and the caller's directory is restored afterwards.
 // Returns 0 when the game ended by itself, 3 when flip max_flips was made.
 // Throws platform::ScriptError (bad script line, before anything runs),
 // platform::FileError (the game's own files unusable) and OutputError (also for a
-// drawing list or screenshot of a flip the run never made).
-int run(const Options& options);
+// drawing list or screenshot of a flip the run never made, and a line picture of a run
+// that raced no track). The line pictures written are added to `lines` when given.
+int run(const Options& options, std::vector<LinePicture>* lines = nullptr);
 
 // The command line without the program name; messages go to `err`, --help to `out`.
 // Returns the exit status: 0 / 3 as run(), 1 for unusable game files, 2 for bad

@@ -112,25 +112,12 @@ int check(const std::string& maps_dir, std::ostream& out) {
   return 0;
 }
 
-// A scale as given on the command line: above 4 a large track would not fit in memory.
-double scale_arg(const std::string& text) {
-  std::size_t end = 0;
-  double scale = 0;
-  try {
-    scale = std::stod(text, &end);
-  } catch (const std::exception&) {
-    end = 0;
-  }
-  if (end == 0 || end != text.size() || !(scale >= 0.01 && scale <= 4))
-    throw UsageError("--scale takes a number from 0.01 to 4, got \"" + text + "\"");
-  return scale;
-}
-
 int picture(const std::vector<std::string>& args, std::ostream& out) {
   if (args.size() != 3 && !(args.size() == 5 && args[3] == "--scale"))
     throw UsageError("picture takes TRACKDIR OUT.png [--scale S]");
-  const double scale = args.size() == 5 ? scale_arg(args[4]) : 0;
-  const TrackPicture drawn = draw_track_picture(args[1], scale);
+  const std::optional<double> scale = args.size() == 5 ? picture_scale(args[4]) : 0.0;
+  if (!scale) throw UsageError("--scale takes a number from 0.01 to 4, got \"" + args[4] + "\"");
+  const TrackPicture drawn = draw_track_picture(args[1], *scale);
   platform::write_png(args[2], drawn.sheet.pixels());
   out << "drew " << args[2] << " (" << drawn.sheet.width() << " x " << drawn.sheet.height() << ")\n";
   return 0;

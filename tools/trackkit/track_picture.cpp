@@ -150,6 +150,18 @@ void draw_barriers(TrackPicture& picture, const TrackFacts& facts, const platfor
 
 }  // namespace
 
+std::optional<double> picture_scale(const std::string& text) {
+  std::size_t end = 0;
+  double scale = 0;
+  try {
+    scale = std::stod(text, &end);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  if (end != text.size() || !(scale >= 0.01 && scale <= 4)) return std::nullopt;
+  return scale;
+}
+
 double TrackPicture::sheet_x(double world_x) const {
   return (world_x - track_folder::kWorldOffsetX + kFillerRing) * scale;
 }
@@ -171,7 +183,8 @@ TrackPicture draw_track_picture(const std::string& track_dir, double scale) {
   draw_barriers(picture, facts, barrier);
   draw_squares(picture, facts);
   draw_start(picture, facts);
-  if (facts.best > 0) label(picture.sheet, 8, 8, "Beste Zeit: " + low_bytes(GetFloat(facts.best, 3)), 22, kWhite);
+  if (facts.best > 0) label(picture.sheet, 8, 8, "Beste Zeit: " + low_bytes(GetFloat(facts.best, 3)),
+                           std::clamp(width / 75, 11, 22), kWhite);
   return picture;
 }
 

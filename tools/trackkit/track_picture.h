@@ -5,6 +5,7 @@
 // heading as an arrow, every barrier outlined at its real size and, when data.txt holds
 // one, the best lap in the top-left corner. `kurvenjagd-track picture` writes it, and
 // `kurvenjagd-replay --line` draws the driven line over it.
+#include <optional>
 #include <string>
 
 #include "trackkit/sheet.h"
@@ -22,6 +23,10 @@ struct TrackPicture {
   double sheet_x(double world_x) const;
   double sheet_y(double world_y) const;
 };
+
+// A scale as given on a command line, 0.01 ... 4 (above that a large track would not
+// fit in memory); nothing for anything else.
+std::optional<double> picture_scale(const std::string& text);
 
 // Reads the track folder as the game would (data.txt, its tiles, the filler and the
 // barrier picture). `scale` 0 fits kPictureLongSide. Throws platform::FileError naming
