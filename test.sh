@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once with g++ (including the
-# real window under Xvfb), once with clang and the address and undefined-behaviour
-# sanitizers (unit and headless whole-game tests).
+# real window under Xvfb), once cross-built for Windows under Wine (unit tests, the real
+# window, and replays byte-identical to the g++ build's), once with clang and the address
+# and undefined-behaviour sanitizers (unit and headless whole-game tests).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-packages.sh
@@ -10,6 +11,11 @@ jobs="$(nproc)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
+
+trap 'tests/wine/wine.sh --stop' EXIT
+scripts/windows-build.sh build
+(cd build-windows && ctest --output-on-failure -j"$jobs")
+tests/wine/wine.sh --stop
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
       -DCMAKE_CXX_COMPILER=clang++ -DKURVENJAGD_SANITIZE=ON >/dev/null

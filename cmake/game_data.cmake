@@ -20,7 +20,7 @@ if(TARGET kurvenjagd-art)
   add_custom_command(
     OUTPUT ${ART_FILES}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${DATA_DIR}
-    COMMAND kurvenjagd-art ${DATA_DIR}
+    COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:kurvenjagd-art> ${DATA_DIR}
     DEPENDS kurvenjagd-art
     COMMENT "Drawing the game's pictures in data/")
   list(APPEND GAME_DATA_OUTPUTS ${ART_FILES})
@@ -29,7 +29,7 @@ if(TARGET kurvenjagd-trackgen)
   add_custom_command(
     OUTPUT ${MAPS_DIR}/.bundled
     COMMAND ${CMAKE_COMMAND} -E make_directory ${MAPS_DIR}
-    COMMAND kurvenjagd-trackgen --bundle ${MAPS_DIR}
+    COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:kurvenjagd-trackgen> --bundle ${MAPS_DIR}
     COMMAND ${CMAKE_COMMAND} -E touch ${MAPS_DIR}/.bundled
     DEPENDS kurvenjagd-trackgen
     COMMENT "Generating the bundled tracks in maps/")

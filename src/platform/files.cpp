@@ -11,7 +11,9 @@
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX  // libstdc++ defines it already
 #define NOMINMAX
+#endif
 #include <io.h>
 #include <windows.h>
 #else

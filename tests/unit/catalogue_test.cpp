@@ -34,6 +34,7 @@ TEST_F(CatalogueTest, LineTwoMinusThirtyEightUnlocksTheFirstTracks) {
   }
 }
 
+#ifndef _WIN32  // Windows drops the trailing space of a folder name
 TEST_F(CatalogueTest, NamesAreTakenAsTheyStand) {
   GameDir dir({track("wald ", "x")});
   // CR LF or LF, a trailing space in a folder name, ISO 8859-1 bytes, extra lines.
@@ -45,6 +46,7 @@ TEST_F(CatalogueTest, NamesAreTakenAsTheyStand) {
   ASSERT_NE(g.MapVorschau[1], nullptr);
   EXPECT_EQ(g.MapVorschau[1]->path, "maps/wald /map_mini.jpg");
 }
+#endif
 
 TEST_F(CatalogueTest, FewerTracksThanAnnouncedKeepsThoseListed) {
   GameDir dir({track("a"), track("b")});

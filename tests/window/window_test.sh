@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The real game in a real window under Xvfb: it shows the menu, and Escape held ends it
-# with exit code 0. Usage: window_test.sh GAME SCREENSHOT
+# with exit code 0. Usage: window_test.sh GAME SCREENSHOT [RUNNER ...], where the runner
+# (such as Wine) starts the game.
 set -euo pipefail
 game="$1"
 shot="$2"
+runner=("${@:3}")
 display=":$((90 + RANDOM % 100))"
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
@@ -11,7 +13,7 @@ trap 'kill $xvfb 2>/dev/null || true' EXIT
 export DISPLAY="$display"
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
-"$game" &
+"${runner[@]}" "$game" &
 game_pid=$!
 window=""
 for _ in $(seq 100); do

@@ -59,7 +59,7 @@ class WorkingDirectory {
 // 216,000 of them.
 class Trace {
  public:
-  explicit Trace(const fs::path& path) : path_(path), file_(std::fopen(path.c_str(), "wb")) {
+  explicit Trace(const fs::path& path) : path_(path), file_(std::fopen(path.string().c_str(), "wb")) {
     if (!file_) throw OutputError(path_.string() + ": cannot write the trace");
     std::fputs(
         "flip,clock,player_x,player_y,Winkel,Geschwindigkeit,Lenkung,Kamera_x,Kamera_y,Runde,"
