@@ -72,6 +72,7 @@ void HeadlessPlatform::apply(const ScriptGroup& group) {
         keyboard().release(step.key);
         break;
       case ScriptStep::Kind::Close: raise_close_request(); break;
+      case ScriptStep::Kind::Terminate: raise_termination(); break;
     }
   }
 }

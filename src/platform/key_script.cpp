@@ -37,9 +37,9 @@ std::vector<ScriptGroup> parse_key_script(std::string_view text) {
       throw ScriptError("line " + std::to_string(number) + ": " + problem + ": '" + line + "'");
     };
     if (!extra.empty()) fail("too many words");
-    if (verb == "close") {
-      if (!argument.empty()) fail("close takes no key");
-      groups.back().steps.push_back({ScriptStep::Kind::Close});
+    if (verb == "close" || verb == "terminate") {
+      if (!argument.empty()) fail(verb + " takes no key");
+      groups.back().steps.push_back({verb == "close" ? ScriptStep::Kind::Close : ScriptStep::Kind::Terminate});
     } else if (verb == "wait") {
       int flips = -1;
       const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), flips);

@@ -1,6 +1,7 @@
 #pragma once
 // A key script drives the headless game: one step a line,
-//   down KEY | up KEY | tap KEY | close | wait N
+//   down KEY | up KEY | tap KEY | close | terminate | wait N
+// ("close" is the window's close button, "terminate" a SIGTERM or SIGINT)
 // KEY is Up Down Left Right R S Enter Space Escape or a virtual key code 1 ... 255.
 // '#' starts a comment; blank lines are ignored. The steps between two waits form
 // a group that takes effect at the game's next key query once the waits before it have
@@ -13,7 +14,7 @@
 namespace platform {
 
 struct ScriptStep {
-  enum class Kind { Down, Up, Tap, Close };
+  enum class Kind { Down, Up, Tap, Close, Terminate };
   Kind kind;
   int key = 0;
 };

@@ -37,6 +37,7 @@ void set_error(ErrorText* error, const char* text, bool from_library) {
 
 // The decoders' result; rgba is malloc'd and, on success, handed to the caller.
 struct RawPicture {
+  unsigned long long largest_side;  // asked for by the caller
   unsigned char* rgba;
   int width;
   int height;
@@ -46,6 +47,20 @@ struct RawPicture {
 
 bool too_many_pixels(unsigned long long width, unsigned long long height) {
   return width == 0 || height == 0 || width * height > kMaxPixels;
+}
+
+// Checked from the header, before any pixel memory is taken; the text names the size.
+bool refuse_size(RawPicture* raw, unsigned long long width, unsigned long long height) {
+  if (too_many_pixels(width, height)) {
+    std::snprintf(raw->error.text, sizeof raw->error.text, "picture too large: %llu x %llu pixels", width, height);
+  } else if (width > raw->largest_side || height > raw->largest_side) {
+    std::snprintf(raw->error.text, sizeof raw->error.text, "%llu x %llu pixels; this picture may be at most %llu x %llu",
+                  width, height, raw->largest_side, raw->largest_side);
+  } else {
+    return false;
+  }
+  raw->error.from_library = false;
+  return true;
 }
 
 // ---- PNG ----
@@ -80,7 +95,7 @@ void png_read_pixels(png_structp png, png_infop info, RawPicture* raw) {
   png_read_info(png, info);
   const png_uint_32 width = png_get_image_width(png, info);
   const png_uint_32 height = png_get_image_height(png, info);
-  if (too_many_pixels(width, height)) png_reject(png, "picture too large");
+  if (refuse_size(raw, width, height)) png_longjmp(png, 1);
   const int colour_type = png_get_color_type(png, info);
   raw->has_alpha = (colour_type & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS) != 0;
 
@@ -157,8 +172,13 @@ struct JpegErrors {
   ErrorText* error;
 };
 
+template <typename Info>
+JpegErrors* errors_of(Info cinfo) {
+  return reinterpret_cast<JpegErrors*>(cinfo->err);
+}
+
 [[noreturn]] void jpeg_fail(j_common_ptr cinfo) {
-  auto* errors = reinterpret_cast<JpegErrors*>(cinfo->err);
+  auto* errors = errors_of(cinfo);
   (*cinfo->err->format_message)(cinfo, errors->error->text);
   errors->error->from_library = true;
   std::longjmp(errors->jump, 1);
@@ -190,12 +210,13 @@ void jpeg_read_pixels(j_decompress_ptr cinfo, const unsigned char* data, std::si
   if (cinfo->jpeg_color_space == JCS_CMYK || cinfo->jpeg_color_space == JCS_YCCK) {
     jpeg_reject(reinterpret_cast<j_common_ptr>(cinfo), "CMYK JPEG pictures are not supported");
   }
+  // Before decompressing: libjpeg sizes its own buffers by the declared width.
+  if (refuse_size(raw, cinfo->image_width, cinfo->image_height)) std::longjmp(errors_of(cinfo)->jump, 1);
   const bool grey = cinfo->num_components == 1;
   cinfo->out_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
   jpeg_start_decompress(cinfo);
   const JDIMENSION width = cinfo->output_width;
   const JDIMENSION height = cinfo->output_height;
-  if (too_many_pixels(width, height)) jpeg_reject(reinterpret_cast<j_common_ptr>(cinfo), "picture too large");
 
   const std::size_t stride = std::size_t(width) * 4;
   raw->rgba = static_cast<unsigned char*>(std::malloc(stride * height));
@@ -315,7 +336,7 @@ void write_file(const std::string& path, Encode encode) {
 
 }  // namespace
 
-Pixels decode_picture(const std::string& path) {
+Pixels decode_picture(const std::string& path, int largest_side) {
   static constexpr unsigned char kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   static constexpr unsigned char kJpeg[] = {0xff, 0xd8, 0xff};
   const std::string bytes = read_file(path);
@@ -323,6 +344,7 @@ Pixels decode_picture(const std::string& path) {
   if (!png && !starts_with(bytes, kJpeg, sizeof kJpeg)) throw FileError(path, "not a PNG or JPEG picture");
 
   RawPicture raw{};
+  raw.largest_side = static_cast<unsigned long long>(largest_side);
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   const bool decoded = png ? decode_png(data, bytes.size(), &raw) : decode_jpeg(data, bytes.size(), &raw);
   if (!decoded) {

@@ -22,8 +22,10 @@ struct Pixels {
 };
 
 // Decodes a PNG or JPEG file, chosen by its first bytes (not its name). Pixels of a
-// picture without alpha come back opaque. Throws FileError naming the file and the reason.
-Pixels decode_picture(const std::string& path);
+// picture without alpha come back opaque. Throws FileError naming the file and the reason,
+// also for a picture wider or higher than `largest_side` (found before decoding it).
+constexpr int kAnySide = 1 << 26;
+Pixels decode_picture(const std::string& path, int largest_side = kAnySide);
 
 // The game's mask rule: a picture without an alpha channel gets pure black (0, 0, 0)
 // transparent and everything else opaque; a picture with alpha is left as it is.

@@ -37,7 +37,7 @@ void Platform::release_renderer() {
 bool Platform::close_requested() {
   before_key_query();
   pump_events();
-  const bool requested = close_request_;
+  const bool requested = close_request_ || terminating_;
   close_request_ = false;
   return requested;
 }
@@ -166,9 +166,19 @@ void Platform::text(float x, float y, std::u16string_view text) {
 
 // ---- Resources ----
 
-ImagePtr Platform::load_image(const std::string& path) {
+std::size_t Platform::picture_bytes_alive() {
+  std::erase_if(pictures_, [](const std::weak_ptr<const Image>& picture) { return picture.expired(); });
+  std::size_t bytes = 0;
+  for (const auto& picture : pictures_) bytes += picture.lock()->bytes();
+  return bytes;
+}
+
+ImagePtr Platform::load_image(const std::string& path, int largest_side) {
   record_setup("load_image " + path);
-  Pixels pixels = decode_picture(path);
+  Pixels pixels = decode_picture(path, largest_side);
+  if (picture_bytes_alive() + pixels.rgba.size() > picture_budget_)
+    throw FileError(path, format("%d x %d pixels; with it the pictures loaded would take more than %zu MiB",
+                                 pixels.width, pixels.height, picture_budget_ >> 20));
   apply_mask_rule(pixels);
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.rgba.data(), pixels.width, pixels.height, 32,
                                                             pixels.width * 4, SDL_PIXELFORMAT_ABGR8888);
@@ -182,6 +192,7 @@ ImagePtr Platform::load_image(const std::string& path) {
   if (!image->texture) throw FileError(path, std::string("no texture: ") + SDL_GetError());
   SDL_SetTextureBlendMode(image->texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(image->texture, SDL_ScaleModeLinear);
+  pictures_.push_back(image);
   return image;
 }
 
@@ -220,6 +231,7 @@ int Platform::wait_key() {
   before_key_query();
   pump_events();
   for (;;) {
+    if (terminating_) return 0;
     if (const int code = keyboard_.lowest_hit()) {
       keyboard_.take_hits(code);
       return code;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/keyboard.h"
 #include "platform/pacing.h"
@@ -31,6 +32,7 @@ struct Image {
   Image(const Image&) = delete;
   Image& operator=(const Image&) = delete;
   ~Image();
+  std::size_t bytes() const { return std::size_t(width) * std::size_t(height) * 4; }
   void move_handle_to_centre() {
     handle_x = float(width) * 0.5f;
     handle_y = float(height) * 0.5f;
@@ -61,7 +63,9 @@ class Platform {
 
   virtual ~Platform();
 
-  // Window. The close button only raises a request; the query clears it.
+  // Window. The close button only raises a request; the query clears it. A termination
+  // request (SIGTERM, SIGINT, the session ending) stays: every later query sees it, and
+  // wait_key returns 0 at once, so the game saves and ends.
   virtual void set_title(const std::string& title) = 0;
   virtual void open_window() = 0;
   virtual void hide_pointer() = 0;
@@ -90,17 +94,20 @@ class Platform {
   void draw_image(const Image& image, float x, float y);
   void text(float x, float y, std::u16string_view text);  // (x, y): top-left of the line box
 
-  // Resources. load_image throws FileError; load_font falls back to the built-in font
-  // (and says so on standard error) when the file cannot be used. `name` labels the
-  // font in the drawing record.
-  ImagePtr load_image(const std::string& path);
+  // Resources. load_image throws FileError, also for a picture wider or higher than
+  // `largest_side` and for one that would take the pictures alive past kPictureBudget
+  // bytes; load_font falls back to the built-in font (and says so on standard error)
+  // when the file cannot be used. `name` labels the font in the drawing record.
+  static constexpr std::size_t kPictureBudget = std::size_t(768) << 20;
+  ImagePtr load_image(const std::string& path, int largest_side);
+  void set_picture_budget(std::size_t bytes) { picture_budget_ = bytes; }  // test hook
   FontPtr load_font(const std::string& name, const std::string& path, int pixel_height);
 
   // Keyboard by Windows virtual key codes 1 ... 255.
   bool key_down(int code);
   int key_hit(int code);
   void flush_keys();
-  int wait_key();  // flushes, then waits for any key; returns the code whose hit it took
+  int wait_key();  // flushes, then waits for any key; returns the code whose hit it took, or 0
 
   void set_recorder(DrawRecorder* recorder) { recorder_ = recorder; }
   long flips() const { return flips_; }
@@ -124,10 +131,12 @@ class Platform {
   void start_pacing() { pacer_.start(millisecs()); }
   void record_setup(const std::string& call);
   void raise_close_request() { close_request_ = true; }
+  void raise_termination() { terminating_ = true; }
   Keyboard& keyboard() { return keyboard_; }
 
  private:
   void apply_draw_color();
+  std::size_t picture_bytes_alive();
   void record_draw(bool with_font, std::string operation);
 
   SDL_Renderer* renderer_ = nullptr;
@@ -135,6 +144,7 @@ class Platform {
   Pacer pacer_;
   int pending_ticks_ = 0;
   bool close_request_ = false;
+  bool terminating_ = false;
   long flips_ = 0;
 
   int red_ = 255, green_ = 255, blue_ = 255;
@@ -142,6 +152,8 @@ class Platform {
   float rotation_ = 0;
   FontPtr font_;
   DrawRecorder* recorder_ = nullptr;
+  std::vector<std::weak_ptr<const Image>> pictures_;  // every picture loaded, for the budget
+  std::size_t picture_budget_ = kPictureBudget;
 };
 
 }  // namespace platform

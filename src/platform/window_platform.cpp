@@ -24,8 +24,17 @@ Uint32 push_tick(Uint32 interval, void*) {
 }  // namespace
 
 WindowPlatform::WindowPlatform() {
+  // SDL turns SIGINT and SIGTERM into SDL_QUIT; without this hint it sends SDL_QUIT for
+  // the close button too, and the two could not be told apart.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0)
     throw FileError("(display)", std::string("cannot open the display: ") + SDL_GetError());
+  // Without a display SDL falls back to drivers that show nothing: the game would run unseen.
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+    SDL_Quit();
+    throw FileError("(display)", "no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+  }
   start_ticks_ = SDL_GetTicks64();
 }
 
@@ -71,7 +80,7 @@ void WindowPlatform::handle(const SDL_Event& event) {
       if (!event.key.repeat) keyboard().press(virtual_key(event.key.keysym.sym));
       break;
     case SDL_KEYUP: keyboard().release(virtual_key(event.key.keysym.sym)); break;
-    case SDL_QUIT: raise_close_request(); break;
+    case SDL_QUIT: raise_termination(); break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
         keyboard().flush();

@@ -75,7 +75,7 @@ TEST(Drawing, PictureRotatesAboutAHalfPixelCentre) {
   platform::write_png(path, pixels);
   HeadlessPlatform p;
   p.open_window();
-  auto image = p.load_image(path);
+  auto image = p.load_image(path, 1024);
   image->move_handle_to_centre();
   EXPECT_FLOAT_EQ(image->handle_x, 16.5f);
   EXPECT_FLOAT_EQ(image->handle_y, 8.5f);
@@ -107,7 +107,7 @@ TEST(Drawing, MaskedJpegBlackIsAHole) {
   p.set_color(0, 200, 0);
   p.rect(0, 0, 200, 200);
   p.set_color(255, 255, 255);
-  p.draw_image(*p.load_image(path), 10, 10);
+  p.draw_image(*p.load_image(path, 1024), 10, 10);
   EXPECT_EQ(p.pixel(40, 40).g, 200);  // the green below shows through
   std::filesystem::remove(path);
 }

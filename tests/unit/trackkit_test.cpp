@@ -168,6 +168,8 @@ TEST_F(MapsDir, CheckNamesEachProblemWithFileAndLine) {
       {"no tracks", [&] { set_line("maps/maps.txt", 1, "0"); }, "maps.txt", 1, "at least one"},
       {"negative count", [&] { set_line("maps/maps.txt", 1, "-3"); }, "maps.txt", 1, "at least one"},
       {"fewer lines than announced", [&] { set_line("maps/maps.txt", 1, "2"); }, "maps.txt", 5, "ends after line 4"},
+      {"the largest count", [&] { set_line("maps/maps.txt", 1, "2147483647"); }, "maps.txt", 5,
+       "which take 4294967296 lines"},
       {"no preview", [&] { fs::remove(path("maps/kurs/map_mini.jpg")); }, "kurs/map_mini.jpg", 0, "not found"},
       {"undecodable preview", [&] { write_file(path("maps/kurs/map_mini.jpg"), picture_text); }, "kurs/map_mini.jpg", 0,
        "not a PNG or JPEG"},
@@ -268,7 +270,8 @@ TEST_F(MapsDir, AddingATrackRaisesTheCountAndKeepsEveryOtherByte) {
     write_file(root_ / "maps/maps.txt", c.before);
     EXPECT_EQ(trackkit::catalogue_with_track(path("maps"), "neu", "Neu"), c.after) << c.before;
   }
-  for (const char* refused : {"2\r\n39\r\nkurs\r\nKurs\r\n", "1\r\n39\r\nneu\r\nNeu\r\n", "-1\r\n39\r\n"}) {
+  for (const char* refused : {"2\r\n39\r\nkurs\r\nKurs\r\n", "1\r\n39\r\nneu\r\nNeu\r\n", "-1\r\n39\r\n",
+                              "2147483647\r\n39\r\nkurs\r\nKurs\r\n"}) {
     write_file(root_ / "maps/maps.txt", refused);
     EXPECT_THROW(trackkit::catalogue_with_track(path("maps"), "neu", "Neu"), platform::FileError) << refused;
   }
@@ -318,6 +321,18 @@ TEST_F(MapsDir, BuildRefusesDescriptionsItCannotPlace) {
       {start + squares + "barrier 5000 5000\n", "line 5: the 28 x 28 barrier at (5000, 5000) reaches past"},
       {start + squares + "barrier 10 10\nbarrier -300 -300\n", "line 6: the 28 x 28 barrier at (-300, -300)"},
       {start + squares + "barrier 373 0\n", "line 5: the 28 x 28 barrier at (373, 0) reaches past"},
+      // Numbers that would wrap, or never read back, once written into data.txt.
+      {start + squares + "barrier 3 2147483647\n", "line 5: the 28 x 28 barrier at (3, 2147483647) reaches past"},
+      {start + squares + "barrier 3 2147483648\n", "line 5: \"2147483648\" is not a whole number"},
+      {"start 200 200 inf\n" + squares, "line 1: \"inf\" is not a number"},
+      {"start 200 200 nan\n" + squares, "line 1: \"nan\" is not a number"},
+      {"start 200 200 1e39\n" + squares, "line 1: \"1e39\" is not a number"},
+      {"start infinity 200 270\n" + squares, "line 1: \"infinity\" is not a number"},
+      {"start 200 200 360\n" + squares, "line 1: the heading is 0 ... 359.99 degrees"},
+      {"start 200 200 -90\n" + squares, "line 1: the heading is 0 ... 359.99 degrees"},
+      // Picture files stay in the description's folder.
+      {start + squares + "filler-picture ../gras.jpg\n", "line 5: \"../gras.jpg\" is not a file in"},
+      {start + squares + "barrier-picture /etc/passwd\n", "line 5: \"/etc/passwd\" is not a file in"},
   };
   for (const Case& c : cases) {
     write_file(root_ / "bad.txt", c.description);

@@ -259,7 +259,7 @@ const char* const kUsage =
     "                    speed, with every completed lap's time (race N > 1: FILE-N.png)\n"
     "  --line-scale S    its pixels per track pixel, 0.01 ... 4 (default: 1600 on the long side)\n"
     "  --max-flips N     stop after flip N (default 1000000)\n"
-    "Script lines: down KEY | up KEY | tap KEY | close | wait N   (# starts a comment)\n"
+    "Script lines: down KEY | up KEY | tap KEY | close | terminate | wait N   (# starts a comment)\n"
     "KEY: Up Down Left Right R S Enter Space Escape, or a virtual key code 1...255.\n"
     "Exit status: 0 the game ended by itself; 1 the game's files (data/, maps/maps.txt) are\n"
     "unusable; 2 bad arguments, a bad script line, an output that cannot be written or\n"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/shell/catalogue.h"
 #include "game/state/text_rules.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
@@ -40,7 +41,7 @@ CatalogueFile read_catalogue_file(const std::string& maps_dir) {
   const auto line = [&](int number) { return line_at(lines, number); };
   catalogue.line_count = int(lines.size());
   catalogue.announced = text_to_int(line(1));
-  catalogue.unlocked = text_to_int(line(2)) - kUnlockOffset;
+  catalogue.unlocked = unlocked_tracks(text_to_int(line(2)));
   // Like the game: a track is listed when the file goes on to its folder line.
   for (int n = 1; n <= catalogue.announced && 1 + 2 * n <= catalogue.line_count; ++n)
     catalogue.tracks.push_back(
@@ -52,12 +53,13 @@ std::string catalogue_with_track(const std::string& maps_dir, const std::string&
   const std::string path = catalogue_path(maps_dir);
   std::vector<std::string> lines = raw_lines(platform::read_file(path));
   const int announced = lines.empty() ? 0 : text_to_int(line_text(lines[0]));
-  const std::size_t listed_end = std::size_t(2 + 2 * std::max(announced, 0));
-  if (announced < 0 || lines.size() < listed_end)
+  // In 64 bits: line 1 may read as any int, and a file never has that many lines.
+  const long long listed_end = 2 + 2 * static_cast<long long>(std::max(announced, 0));
+  if (announced < 0 || static_cast<long long>(lines.size()) < listed_end)
     throw platform::FileError(path, "line 1 announces " + std::to_string(announced) + " tracks, but the file has " +
                                         std::to_string(lines.size()) +
                                         " lines; mend it (see kurvenjagd-track check) before adding a track");
-  for (std::size_t line = 2; line < listed_end; line += 2)
+  for (std::size_t line = 2; line < std::size_t(listed_end); line += 2)
     if (low_bytes(line_text(lines[line])) == folder)
       throw platform::FileError(
           path, "line " + std::to_string(line + 1) + ": the folder \"" + folder + "\" is already listed");
@@ -65,9 +67,9 @@ std::string catalogue_with_track(const std::string& maps_dir, const std::string&
   const std::string& first = lines[0];
   const std::size_t text_end = first.find_last_not_of(std::string("\r\n\0", 3)) + 1;  // 0 for an empty line
   lines[0] = std::to_string(announced + 1) + first.substr(text_end);
-  std::string& last_listed = lines[listed_end - 1];
+  std::string& last_listed = lines[std::size_t(listed_end) - 1];
   if (last_listed.back() != '\n' && last_listed.back() != '\0') last_listed += "\r\n";
-  lines.insert(lines.begin() + std::ptrdiff_t(listed_end), {folder + "\r\n", name + "\r\n"});
+  lines.insert(lines.begin() + listed_end, {folder + "\r\n", name + "\r\n"});
 
   std::string bytes;
   for (const std::string& line : lines) bytes += line;

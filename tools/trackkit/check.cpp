@@ -1,5 +1,6 @@
 #include "trackkit/check.h"
 
+#include "game/race/folder_name.h"
 #include "game/state/text_rules.h"
 #include "platform/file_error.h"
 #include "trackkit/catalogue_file.h"
@@ -58,7 +59,7 @@ std::vector<Problem> check_maps(const std::string& maps_dir) {
   if (catalogue.announced < 1)
     problems.push_back(
         {catalogue.path, 1, std::to_string(catalogue.announced) + " tracks; the game needs at least one"});
-  const int needed = 2 + 2 * catalogue.announced;
+  const long long needed = 2 + 2 * static_cast<long long>(catalogue.announced);
   if (catalogue.announced >= 1 && catalogue.line_count < needed)
     problems.push_back({catalogue.path, catalogue.line_count + 1,
                         "line 1 announces " + std::to_string(catalogue.announced) + " tracks, which take " +
@@ -66,6 +67,10 @@ std::vector<Problem> check_maps(const std::string& maps_dir) {
                             std::to_string(catalogue.line_count)});
   check_catalogue_lines(catalogue, problems);
   for (const ListedTrack& track : catalogue.tracks) {
+    if (const std::string problem = folder_name_problem(track.folder); !problem.empty()) {
+      problems.push_back({catalogue.path, track.folder_line, problem});
+      continue;
+    }
     const std::vector<Problem> found = check_track(maps_dir + "/" + track.folder);
     problems.insert(problems.end(), found.begin(), found.end());
   }

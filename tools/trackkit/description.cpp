@@ -1,6 +1,8 @@
 #include "trackkit/description.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <type_traits>
@@ -43,7 +45,8 @@ class Reader {
     const std::string& text = entry.values[index];
     Number value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
+    // from_chars takes "inf" and "nan" as floats; no position or heading can use them.
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(double(value)))
       fail(entry, "\"" + text + "\" is not a " + (std::is_integral_v<Number> ? "whole number" : "number"));
     return value;
   }
@@ -53,9 +56,21 @@ class Reader {
     return {number<int>(entry, 0), number<int>(entry, 1)};
   }
 
+  // A shared description must not make the kit read files elsewhere on the machine.
   std::string file(const Entry& entry) const {
     if (entry.rest.empty()) fail(entry, "\"" + entry.key + "\" takes a file name");
-    return (std::filesystem::path(path_).parent_path() / entry.rest).string();
+    const std::filesystem::path name(entry.rest);
+    const bool leaves_folder = name.has_root_path() || std::any_of(name.begin(), name.end(), [](const auto& part) {
+                                 return part == "..";
+                               });
+    if (leaves_folder) fail(entry, "\"" + entry.rest + "\" is not a file in the description's folder");
+    return (std::filesystem::path(path_).parent_path() / name).string();
+  }
+
+  float heading(const Entry& entry, std::size_t index) const {
+    const float value = number<float>(entry, index);
+    if (value < 0 || value >= 360) fail(entry, "the heading is 0 ... 359.99 degrees");
+    return value;
   }
 
   std::uint8_t channel(const Entry& entry, std::size_t index) const {
@@ -100,7 +115,7 @@ Description read_description(const std::string& path) {
       reader.expect_values(entry, 3, "X Y HEADING");
       description.layout.start_x = reader.number<float>(entry, 0);
       description.layout.start_y = reader.number<float>(entry, 1);
-      description.layout.start_heading = reader.number<float>(entry, 2);
+      description.layout.start_heading = reader.heading(entry, 2);
       description.start_line = entry.line;
       has_start = true;
     } else if (entry.key == "square") {

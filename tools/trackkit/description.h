@@ -1,15 +1,16 @@
 #pragma once
 // The description a player writes beside a track picture, one `key value...` entry a
 // line, all positions in pixels of the picture:
-//   start X Y HEADING       the car's centre; heading in degrees, 0 down, 90 left, 180 up, 270 right
+//   start X Y HEADING       the car's centre; heading in degrees below 360, 0 down, 90 left, 180 up,
+//                           270 right
 //   square X Y              top-left corner of a 150 x 150 checkpoint square; three, in driving
 //                           order, the start/finish square first
-//   barrier X Y             top-left corner of a tyre barrier; as many as wanted (up to 993)
+//   barrier X Y             top-left corner of a tyre barrier, on the picture; up to 993
 //   filler-colour R G B     the ground around the picture (default: the average of its edge)
 //   filler-picture FILE     or a 200 x 200 picture of that ground, repeated
 //   barrier-picture FILE    the barrier's picture; its size is the collision box (default: a tyre stack)
-// Blank lines are skipped, "#" starts a comment and a UTF-8 byte-order mark is allowed. FILE is the rest of the line, relative to
-// the description's folder.
+// Blank lines are skipped, "#" starts a comment and a UTF-8 byte-order mark is allowed. FILE
+// is the rest of the line, a file in the description's folder or below it.
 #include <array>
 #include <cstdint>
 #include <optional>

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/race/cipher.h"
+#include "game/race/folder_name.h"
 #include "game/state/text_rules.h"
 #include "platform/file_error.h"
 #include "platform/headless_platform.h"
@@ -34,6 +35,8 @@ std::vector<TrackTime> track_times(const std::string& maps_dir) {
   for (const ListedTrack& track : catalogue.tracks) {
     TrackTime time{utf8_from_latin1(track.name), track.locked, "", ""};
     try {
+      if (const std::string problem = folder_name_problem(track.folder); !problem.empty())
+        throw platform::FileError(catalogue.path, "line " + std::to_string(track.folder_line) + ": " + problem);
       time.best = best_lap(g, maps_dir + "/" + track.folder + "/data.txt");
     } catch (const platform::FileError& error) {
       time.best = "?";

@@ -1,6 +1,7 @@
 #include "game/race/cipher.h"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 
 #include "game/state/text_rules.h"
@@ -20,7 +21,11 @@ std::u16string code(Game& g, std::u16string_view txt, std::u16string_view passwo
   return txt2;
 }
 
-float read_best_time(Game& g, std::u16string_view line) { return text_to_float(code(g, line, g.passwort)); }
+// A line reading as 1e39 gives infinity, which the HUD would show and no save could keep.
+float read_best_time(Game& g, std::u16string_view line) {
+  const float time = text_to_float(code(g, line, g.passwort));
+  return std::isfinite(time) ? time : 0.0f;
+}
 
 namespace {
 
@@ -53,5 +58,5 @@ std::u16string best_time_line(Game& g, float time) {
       const std::u16string line = code(g, candidate, g.passwort);
       if (survives_line_reading(line) && read_best_time(g, latin1(low_bytes(line))) == time) return line;
     }
-  return code(g, plain, g.passwort);
+  return u"";  // nothing reads back as this time (none does for a non-finite one): no best time
 }

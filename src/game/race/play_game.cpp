@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/race/camera.h"
+#include "game/race/folder_name.h"
 #include "game/race/car.h"
 #include "game/race/hud.h"
 #include "game/race/laps.h"
@@ -20,6 +21,7 @@ constexpr int kEscape = 27;
 void load_track(Game& g, const std::u16string& mapname) {
   draw_loading_notice(g);
   g.p.flip();
+  check_folder_name(g, mapname);
   read_track_data(g, mapname);
   fill_tile_grid(g, mapname);
   load_barrier_picture(g, mapname);

@@ -1,11 +1,18 @@
 #include "game/race/track_loader.h"
 
 #include "game/race/cipher.h"
+#include "game/race/folder_name.h"
+#include "game/state/picture_sizes.h"
 #include "game/state/text_rules.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
 
-std::string track_path(const std::u16string& mapname) { return "maps/" + low_bytes(mapname); }
+std::string track_path(const std::u16string& mapname) {
+  const std::string folder = low_bytes(mapname);
+  const std::string problem = folder_name_problem(folder);
+  if (!problem.empty()) throw platform::FileError(kCatalogueFile, problem);
+  return "maps/" + folder;
+}
 
 std::string tile_file_name(int column, int row) {
   return "map2-" + low_bytes(ZahlZweistellig(column)) + "-" + low_bytes(ZahlZweistellig(row)) + ".jpg";
@@ -47,19 +54,19 @@ void fill_tile_grid(Game& g, const std::u16string& mapname) {
   const int W = g.mapwidth / 200, H = g.mapheight / 200;
   const int last_column = W + 24, last_row = H + 24;
   // Every filler cell shows the same picture: decode it once.
-  const platform::ImagePtr filler = g.p.load_image(folder + "/default.jpg");
+  const platform::ImagePtr filler = g.p.load_image(folder + "/default.jpg", kLargestTileSide);
   for (g.i = 0; g.i <= last_column; ++g.i)
     for (g.j = 0; g.j <= last_row; ++g.j) {
       auto& cell = g.Map[std::size_t(g.i)][std::size_t(g.j)];
       if (g.i >= 4 && g.i <= W + 3 && g.j >= 4 && g.j <= H + 3)
-        cell = g.p.load_image(folder + "/" + tile_file_name(g.i - 4, g.j - 4));
+        cell = g.p.load_image(folder + "/" + tile_file_name(g.i - 4, g.j - 4), kLargestTileSide);
       else
         cell = filler;
     }
 }
 
 void load_barrier_picture(Game& g, const std::u16string& mapname) {
-  g.ReifenGrafik = g.p.load_image(track_path(mapname) + "/collision.png");
+  g.ReifenGrafik = g.p.load_image(track_path(mapname) + "/collision.png", kLargestBarrierSide);
   g.Reifenbreite = g.ReifenGrafik->width;
   g.Reifenhoehe = g.ReifenGrafik->height;
 }

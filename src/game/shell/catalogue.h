@@ -5,4 +5,8 @@
 // catalogue or one without tracks throws platform::FileError; a catalogue that lists
 // fewer tracks than it announces keeps the tracks it has, and a preview that cannot be
 // loaded stays empty (the menu shows a placeholder); both are reported on standard error.
+// So does a track whose folder name would lead outside maps/: nothing of it is opened.
 void read_catalogue(Game& g);
+
+// MapFreigeschaltet from the number on line 2: that number minus 38.
+int unlocked_tracks(int line_two);

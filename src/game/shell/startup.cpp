@@ -2,6 +2,7 @@
 
 #include "game/shell/catalogue.h"
 #include "game/shell/menu.h"
+#include "game/state/picture_sizes.h"
 
 namespace {
 
@@ -25,15 +26,15 @@ void startup(Game& g) {
   p.create_timer(60);
   p.hide_pointer();
   p.set_alpha_blending();
-  g.Auto = p.load_image("data/car.png");
+  g.Auto = p.load_image("data/car.png", kLargestRotatedSide);
   g.Auto->move_handle_to_centre();
-  g.bg = p.load_image("data/bg.jpg");
+  g.bg = p.load_image("data/bg.jpg", kLargestBackgroundSide);
   for (auto& column : g.Map) column.fill(nullptr);
   g.Area.fill(0);
   g.Temponaere_Daten.assign(Game::kLineSlots, std::u16string());
   read_catalogue(g);
-  g.PfeilR = p.load_image("data/arrowr.png");
-  g.PfeilL = p.load_image("data/arrowl.png");
+  g.PfeilR = p.load_image("data/arrowr.png", kLargestArrowSide);
+  g.PfeilL = p.load_image("data/arrowl.png", kLargestArrowSide);
 }
 
 void run_game(Game& g) {

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# SIGTERM in the middle of a race: the game saves the track's best-time line and ends
+# with exit code 0. Runs a copy of the game folder, since the save-back writes there.
+# Usage: terminate_test.sh GAME BUILD_DIR
+set -euo pipefail
+build="$2"
+work="$(mktemp -d)"
+display=":$((190 + RANDOM % 100))"
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+export DISPLAY="$display"
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+
+cp "$1" "$work/kurvenjagd"
+cp -r "$build/data" "$build/maps" "$work/"
+track="$(sed -n 3p "$work/maps/maps.txt" | tr -d '\r')"
+data="$work/maps/$track/data.txt"
+sed -i 's/\r$//' "$data"  # LF line ends: the save-back writes CR LF, so it shows
+
+"$work/kurvenjagd" &
+game=$!
+window=""
+for _ in $(seq 300); do
+  window="$(xdotool search --name '^Kurvenjagd$' 2>/dev/null | head -n1 || true)"
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "no window titled Kurvenjagd appeared"; exit 1; }
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+sleep 1
+xdotool key s       # start the first track
+sleep 3
+xdotool key Return  # leave the track-loaded screen: the race runs
+sleep 1
+kill -TERM $game
+status=0
+for _ in $(seq 100); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
+if kill -0 $game 2>/dev/null; then
+  kill -KILL $game
+  echo "SIGTERM did not end the game"
+  exit 1
+fi
+wait $game || status=$?
+[ "$status" -eq 0 ] || { echo "exit code $status, expected 0"; exit 1; }
+grep -q $'\r' "$data" || { echo "the best-time line was not saved back"; exit 1; }
+echo "terminate test passed"
