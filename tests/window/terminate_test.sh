@@ -5,12 +5,9 @@
 set -euo pipefail
 build="$2"
 work="$(mktemp -d)"
-display=":$((190 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-export DISPLAY="$display"
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/common.sh"
+cleanup() { rm -rf "$work"; }
+start_display
 
 cp "$1" "$work/kurvenjagd"
 cp -r "$build/data" "$build/maps" "$work/"
@@ -20,13 +17,7 @@ sed -i 's/\r$//' "$data"  # LF line ends: the save-back writes CR LF, so it show
 
 "$work/kurvenjagd" &
 game=$!
-window=""
-for _ in $(seq 300); do
-  window="$(xdotool search --name '^Kurvenjagd$' 2>/dev/null | head -n1 || true)"
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "no window titled Kurvenjagd appeared"; exit 1; }
+find_window
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 sleep 1
 xdotool key s       # start the first track

@@ -6,22 +6,12 @@ set -euo pipefail
 game="$1"
 shot="$2"
 runner=("${@:3}")
-display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-export DISPLAY="$display"
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/common.sh"
+start_display
 
 "${runner[@]}" "$game" &
 game_pid=$!
-window=""
-for _ in $(seq 100); do
-  window="$(xdotool search --name '^Kurvenjagd$' 2>/dev/null | head -n1 || true)"
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "no window titled Kurvenjagd appeared"; exit 1; }
+find_window
 geometry="$(xdotool getwindowgeometry "$window" | grep Geometry | awk '{print $2}')"
 [ "$geometry" = "1024x768" ] || { echo "window is $geometry, not 1024x768"; exit 1; }
 # The first menu frame may take a while on a busy machine: look until it is there.

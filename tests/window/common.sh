@@ -1,0 +1,24 @@
+# Sourced by the window tests. start_display starts Xvfb on a display of its own, exports
+# DISPLAY and removes the server when the test exits; find_window waits (up to 30 s on a
+# busy machine) for the game's window and sets $window, or fails the test.
+start_display() {
+  local display=":$((90 + RANDOM % 200))"
+  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  trap 'kill $xvfb 2>/dev/null || true; cleanup' EXIT
+  export DISPLAY="$display"
+  for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+}
+
+cleanup() { :; }  # a test may define its own
+
+find_window() {
+  window=""
+  for _ in $(seq 300); do
+    window="$(xdotool search --name '^Kurvenjagd$' 2>/dev/null | head -n1 || true)"
+    [ -n "$window" ] && return 0
+    sleep 0.1
+  done
+  echo "no window titled Kurvenjagd appeared"
+  exit 1
+}
