@@ -19,9 +19,10 @@ void check_catalogue_lines(const CatalogueFile& catalogue, std::vector<Problem>&
     problems.push_back({catalogue.path, 2,
                         "\"" + unlock_line + "\" is not a whole number; the game reads 0 and locks every track",
                         true});
-  for (int line = 3 + 2 * catalogue.announced; line <= catalogue.line_count; ++line)
-    if (catalogue.announced >= 1 && !line_at(lines, line).empty()) {
-      problems.push_back({catalogue.path, line,
+  // In 64 bits: line 1 may read as any int.
+  for (long long line = 3 + 2 * static_cast<long long>(catalogue.announced); line <= catalogue.line_count; ++line)
+    if (catalogue.announced >= 1 && !line_at(lines, int(line)).empty()) {
+      problems.push_back({catalogue.path, int(line),
                           "line 1 announces " + std::to_string(catalogue.announced) +
                               " tracks, but the list goes on here; the menu shows only the first " +
                               std::to_string(catalogue.announced),
