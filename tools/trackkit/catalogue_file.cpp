@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/state/text_rules.h"
+#include "game/state/track_format.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
 #include "trackkit/text_lines.h"
@@ -40,7 +41,7 @@ CatalogueFile read_catalogue_file(const std::string& maps_dir) {
   const auto line = [&](int number) { return line_at(lines, number); };
   catalogue.line_count = int(lines.size());
   catalogue.announced = text_to_int(line(1));
-  catalogue.unlocked = text_to_int(line(2)) - kUnlockOffset;
+  catalogue.unlocked = text_to_int(line(2)) - game::kUnlockOffset;
   // Like the game: a track is listed when the file goes on to its folder line.
   for (int n = 1; n <= catalogue.announced && 1 + 2 * n <= catalogue.line_count; ++n)
     catalogue.tracks.push_back(

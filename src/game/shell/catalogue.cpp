@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/state/text_rules.h"
+#include "game/state/track_format.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
 
@@ -17,7 +18,7 @@ void warn(const std::string& message) { std::fprintf(stderr, "Kurvenjagd: %s\n",
 void read_catalogue(Game& g) {
   platform::ReadStream Lesen = platform::ReadStream::open(kCatalogue);
   g.MapAnzahl = text_to_int(Lesen.read_line());
-  g.MapFreigeschaltet = text_to_int(Lesen.read_line()) - 38;
+  g.MapFreigeschaltet = text_to_int(Lesen.read_line()) - game::kUnlockOffset;
   if (g.MapAnzahl < 1)
     throw platform::FileError(kCatalogue, "line 1: " + std::to_string(g.MapAnzahl) +
                                               " tracks; the catalogue needs at least one");
