@@ -28,8 +28,7 @@ checksums() { (cd "$1" && find . -type f ! -name .bundled -print0 | LC_ALL=C sor
 # Fresh tools output: the game's pictures and the bundled tracks.
 mkdir -p "$work/game/data"
 "$build/tools/kurvenjagd-art" "$work/game/data" >"$out/art.out" 2>&1
-cp "$here/assets/fonts/KurvenjagdSegment-Regular.ttf" "$work/game/data/Digir___.ttf"
-cp "$here/assets/fonts/Quicksand-Medium.ttf" "$work/game/data/Adventure Subtitles.ttf"
+cp "$build/data/"*.ttf "$work/game/data/"
 "$build/tools/kurvenjagd-trackgen" --bundle "$work/game/maps" >"$out/trackgen.out" 2>&1
 checksums "$work/game/data" >"$out/data.sha256"
 checksums "$work/game/maps" >"$out/maps.sha256"
