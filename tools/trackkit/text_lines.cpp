@@ -20,8 +20,9 @@ std::u16string line_at(const std::vector<std::u16string>& lines, int number) {
 int barrier_count(const std::vector<std::u16string>& lines, const std::string& path) {
   const int barriers = text_to_int(line_at(lines, game::kBarrierCountLine));
   if (barriers < 0 || barriers > game::kMostBarriers)
-    throw platform::FileError(path, "line " + std::to_string(game::kBarrierCountLine) + ": " + std::to_string(barriers) +
-                                        " barriers, the file holds 0 ... " + std::to_string(game::kMostBarriers));
+    throw platform::FileError(path, "line " + std::to_string(game::kBarrierCountLine) + ": " +
+                                        std::to_string(barriers) + " barriers, the file holds 0 ... " +
+                                        std::to_string(game::kMostBarriers));
   return barriers;
 }
 
