@@ -127,8 +127,8 @@ for track in waldring alpenschleife; do
   run_race "laps-$track" "$here/scripts/yardstick/$track.keys" "$track"
 done
 
-# Paths of the temporary folder must not count as differences.
-grep -rl --null "$work" "$out" | xargs -0 -r sed -i "s|$work|WORK|g"
+# Paths of the temporary and output folders must not count as differences.
+grep -rl --null -e "$work" -e "$out" "$out" | xargs -0 -r sed -i -e "s|$work|WORK|g" -e "s|$out|OUT|g"
 
 if [ -n "$base" ]; then
   if diff -r "$base" "$out"; then
