@@ -9,6 +9,7 @@
 #include "game/shell/menu.h"
 #include "game/shell/startup.h"
 #include "platform/headless_platform.h"
+#include "platform/keys.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void RaceFrame(benchmark::State& state) {
   read_track_data(g, u"waldring");
   fill_tile_grid(g, u"waldring");
   load_barrier_picture(g, u"waldring");
-  p.press_key(38);
+  p.press_key(platform::key::kUp);
   for (auto _ : state) race_frame_work(g);
 }
 BENCHMARK(RaceFrame)->Arg(0)->Arg(1)->ArgName("rasterise")->Unit(benchmark::kMicrosecond);

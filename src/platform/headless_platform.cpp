@@ -3,13 +3,10 @@
 #include <SDL.h>
 
 #include "platform/file_error.h"
+#include "platform/keys.h"
 #include "platform/pictures.h"
 
 namespace platform {
-
-namespace {
-constexpr int kEscape = 27;
-}
 
 HeadlessPlatform::HeadlessPlatform(bool rasterise) : rasterise_(rasterise) {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -52,8 +49,8 @@ void HeadlessPlatform::before_key_query() {
 
 void HeadlessPlatform::on_wait_key_idle() {
   if (script_done()) {
-    keyboard().press(kEscape);
-    keyboard().release(kEscape);
+    keyboard().press(key::kEscape);
+    keyboard().release(key::kEscape);
     return;
   }
   apply(groups_[next_group_]);  // waiting for a key passes over the script's waits

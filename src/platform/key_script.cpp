@@ -3,6 +3,8 @@
 #include <charconv>
 #include <sstream>
 
+#include "platform/keys.h"
+
 namespace platform {
 
 namespace {
@@ -11,8 +13,9 @@ int key_code(const std::string& name) {
   static const struct {
     const char* name;
     int code;
-  } kNames[] = {{"Up", 38},    {"Down", 40},  {"Left", 37},  {"Right", 39},  {"R", 82},
-                {"S", 83},     {"Enter", 13}, {"Space", 32}, {"Escape", 27}};
+  } kNames[] = {{"Up", key::kUp},       {"Down", key::kDown},   {"Left", key::kLeft},
+                {"Right", key::kRight}, {"R", key::kR},         {"S", key::kS},
+                {"Enter", key::kEnter}, {"Space", key::kSpace}, {"Escape", key::kEscape}};
   for (const auto& entry : kNames)
     if (name == entry.name) return entry.code;
   int code = 0;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/keys.h"
+
 namespace platform {
 
 int virtual_key(int key) {
@@ -13,7 +15,7 @@ int virtual_key(int key) {
     case SDLK_BACKSPACE: return 8;
     case SDLK_TAB: return 9;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return 13;
+    case SDLK_KP_ENTER: return key::kEnter;
     case SDLK_LSHIFT:
     case SDLK_RSHIFT: return 16;
     case SDLK_LCTRL:
@@ -22,16 +24,16 @@ int virtual_key(int key) {
     case SDLK_RALT: return 18;
     case SDLK_PAUSE: return 19;
     case SDLK_CAPSLOCK: return 20;
-    case SDLK_ESCAPE: return 27;
-    case SDLK_SPACE: return 32;
+    case SDLK_ESCAPE: return key::kEscape;
+    case SDLK_SPACE: return key::kSpace;
     case SDLK_PAGEUP: return 33;
     case SDLK_PAGEDOWN: return 34;
     case SDLK_END: return 35;
     case SDLK_HOME: return 36;
-    case SDLK_LEFT: return 37;
-    case SDLK_UP: return 38;
-    case SDLK_RIGHT: return 39;
-    case SDLK_DOWN: return 40;
+    case SDLK_LEFT: return key::kLeft;
+    case SDLK_UP: return key::kUp;
+    case SDLK_RIGHT: return key::kRight;
+    case SDLK_DOWN: return key::kDown;
     case SDLK_INSERT: return 45;
     case SDLK_DELETE: return 46;
     case SDLK_KP_0: return 96;

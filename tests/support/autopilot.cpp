@@ -5,12 +5,16 @@
 #include "game/shell/startup.h"
 #include "platform/headless_platform.h"
 #include "platform/key_script.h"
+#include "platform/keys.h"
 
 namespace test_support {
 
 namespace {
 
-constexpr int kUp = 38, kLeft = 37, kRight = 39, kDown = 40;
+using platform::key::kDown;
+using platform::key::kLeft;
+using platform::key::kRight;
+using platform::key::kUp;
 
 struct Stop {};
 

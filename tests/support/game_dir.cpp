@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/state/track_format.h"
 #include "platform/pictures.h"
 
 namespace test_support {
@@ -52,12 +53,12 @@ void write_solid_picture(const std::string& path, int width, int height, int r, 
 }
 
 std::vector<std::string> GameDir::default_data(int width, int height) {
-  // World = picture pixel + (288, 416). Square 1 at the picture's left middle.
+  // Square 1 at the picture's left middle.
   const int mid_y = height / 2;
-  return {std::to_string(width), std::to_string(height), std::to_string(288 + 100), std::to_string(416 + mid_y),
-          "270", std::to_string(288 + 25), std::to_string(416 + mid_y - 75), std::to_string(288 + width / 2 - 75),
-          std::to_string(416 + 20), std::to_string(288 + width - 175), std::to_string(416 + mid_y - 75), "1",
-          std::to_string(288 + width / 2), std::to_string(416 + height - 60), ""};
+  auto x = [](int picture_x) { return std::to_string(game::kWorldOffsetX + picture_x); };
+  auto y = [](int picture_y) { return std::to_string(game::kWorldOffsetY + picture_y); };
+  return {std::to_string(width), std::to_string(height), x(100), y(mid_y), "270", x(25), y(mid_y - 75),
+          x(width / 2 - 75), y(20), x(width - 175), y(mid_y - 75), "1", x(width / 2), y(height - 60), ""};
 }
 
 GameDir::GameDir(const std::vector<TrackSpec>& tracks, int unlocked) : root_(fresh_temp_dir()) {
@@ -70,7 +71,7 @@ GameDir::GameDir(const std::vector<TrackSpec>& tracks, int unlocked) : root_(fre
   write_solid_picture((root_ / "data" / "arrowr.png").string(), 30, 50, 240, 240, 240);
   write_solid_picture((root_ / "data" / "arrowl.png").string(), 30, 50, 240, 240, 240);
 
-  std::vector<std::string> catalogue{std::to_string(tracks.size()), std::to_string(unlocked + 38)};
+  std::vector<std::string> catalogue{std::to_string(tracks.size()), std::to_string(unlocked + game::kUnlockOffset)};
   for (const TrackSpec& track : tracks) {
     catalogue.push_back(track.folder);
     catalogue.push_back(track.name);
@@ -81,13 +82,14 @@ GameDir::GameDir(const std::vector<TrackSpec>& tracks, int unlocked) : root_(fre
       continue;
     }
     if (track.with_preview) write_solid_picture((folder / "map_mini.jpg").string(), 300, 300, 70, 120, 70);
-    write_solid_picture((folder / "default.jpg").string(), 200, 200, 40, 110, 40);
+    constexpr int kTile = game::kTileSize;
+    write_solid_picture((folder / "default.jpg").string(), kTile, kTile, 40, 110, 40);
     write_solid_picture((folder / "collision.png").string(), 24, 24, 50, 50, 50);
-    for (int column = 0; column < track.width / 200; ++column)
-      for (int row = 0; row < track.height / 200; ++row) {
+    for (int column = 0; column < track.width / kTile; ++column)
+      for (int row = 0; row < track.height / kTile; ++row) {
         char name[32];
         std::snprintf(name, sizeof name, "map2-%02d-%02d.jpg", column, row);
-        write_solid_picture((folder / name).string(), 200, 200, 100, 100, 100 + 10 * ((column + row) % 2));
+        write_solid_picture((folder / name).string(), kTile, kTile, 100, 100, 100 + 10 * ((column + row) % 2));
       }
     write("maps/" + track.folder + "/data.txt",
           with_crlf(track.data_lines.empty() ? default_data(track.width, track.height) : track.data_lines));

@@ -29,7 +29,7 @@ inline TrackSpec track(std::string folder = "oval", std::string name = "Ovalkurs
 
 class GameDir {
  public:
-  // unlocked: the count of unlocked tracks (line 2 of the catalogue holds it + 38).
+  // unlocked: the count of unlocked tracks (line 2 of the catalogue holds it plus game::kUnlockOffset).
   explicit GameDir(const std::vector<TrackSpec>& tracks, int unlocked = 99);
   ~GameDir();
   GameDir(const GameDir&) = delete;

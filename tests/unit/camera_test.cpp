@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "game/race/car.h"
+#include "game/state/track_format.h"
 #include "platform/headless_platform.h"
+#include "platform/keys.h"
 
 namespace {
 
-constexpr int kUp = 38;
+using platform::key::kUp;
 
 struct Lines : platform::DrawRecorder {
   void draw(const std::string& operation) override { lines.push_back(operation); }
@@ -96,8 +98,8 @@ TEST_F(CameraTest, DrawPlayerTurnsTheCarAndResetsTheRotation) {
 class DrawMapTest : public CameraTest {
  protected:
   DrawMapTest() {
-    for (int col = 0; col < Game::kGridSize; ++col) {
-      for (int row = 0; row < Game::kGridSize; ++row) {
+    for (int col = 0; col < game::kGridSize; ++col) {
+      for (int row = 0; row < game::kGridSize; ++row) {
         g.Map[std::size_t(col)][std::size_t(row)] = picture(std::to_string(col) + "-" + std::to_string(row));
       }
     }

@@ -7,10 +7,15 @@
 #include <vector>
 
 #include "platform/headless_platform.h"
+#include "platform/keys.h"
 
 namespace {
 
-constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kR = 82;
+using platform::key::kDown;
+using platform::key::kLeft;
+using platform::key::kR;
+using platform::key::kRight;
+using platform::key::kUp;
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 
 class CarTest : public testing::Test {

@@ -9,6 +9,7 @@
 #include "game/shell/menu.h"
 #include "game/shell/startup.h"
 #include "platform/headless_platform.h"
+#include "platform/keys.h"
 #include "support/game_dir.h"
 
 #if defined(__has_feature)
@@ -34,7 +35,9 @@ void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
-constexpr int kUp = 38, kLeft = 37, kEscape = 27;
+using platform::key::kEscape;
+using platform::key::kLeft;
+using platform::key::kUp;
 
 TEST(FrameAllocation, MenuAndRaceFramesAllocateNothing) {
   test_support::GameDir dir({test_support::track()});

@@ -3,11 +3,16 @@
 
 #include "platform/headless_platform.h"
 #include "platform/key_script.h"
+#include "platform/keys.h"
 
 namespace {
 
 using platform::HeadlessPlatform;
-constexpr int kEscape = 27, kSpace = 32, kLeft = 37, kUp = 38, kA = 65;
+using platform::key::kEscape;
+using platform::key::kLeft;
+using platform::key::kSpace;
+using platform::key::kUp;
+constexpr int kA = 'A';
 
 TEST(Keys, HitsCountPressesSinceTheLastQueryAndIgnoreAutoRepeat) {
   HeadlessPlatform p(false);

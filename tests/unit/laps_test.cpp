@@ -11,10 +11,13 @@
 
 #include "game/race/car.h"
 #include "platform/headless_platform.h"
+#include "platform/keys.h"
 
 namespace {
 
-constexpr int kUp = 38, kDown = 40, kR = 82;
+using platform::key::kDown;
+using platform::key::kR;
+using platform::key::kUp;
 
 struct Lines : platform::DrawRecorder {
   void draw(const std::string& operation) override { lines.push_back(operation); }

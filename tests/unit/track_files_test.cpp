@@ -5,6 +5,7 @@
 #include "game/race/save_back.h"
 #include "game/race/track_loader.h"
 #include "game/state/text_rules.h"
+#include "game/state/track_format.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
 #include "platform/headless_platform.h"
@@ -88,8 +89,8 @@ TEST_F(TrackFiles, GridFillPlacesTilesBehindFourFillerCells) {
     for (auto& column : g.Map) column.fill(nullptr);
     read_track_data(g, u"oval");
     fill_tile_grid(g, u"oval");
-    for (int column = 0; column < Game::kGridSize; ++column)
-      for (int row = 0; row < Game::kGridSize; ++row) {
+    for (int column = 0; column < game::kGridSize; ++column)
+      for (int row = 0; row < game::kGridSize; ++row) {
         const auto& cell = g.Map[std::size_t(column)][std::size_t(row)];
         const bool filled = column <= c.last_column && row <= c.last_row;
         ASSERT_EQ(cell != nullptr, filled) << c.width << ": " << column << "," << row;

@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "game/race/laps.h"
+#include "game/state/track_format.h"
 #include "platform/file_error.h"
 #include "platform/pictures.h"
 #include "track_folder/track_folder.h"
@@ -37,7 +38,7 @@ using trackgen::Vec2;
 namespace {
 
 constexpr int kCarBox = 16;
-constexpr int kSquare = track_folder::kSquareSize;
+constexpr int kSquare = game::kSquareSize;
 
 double distance_to_segment(Vec2 p, Vec2 a, Vec2 b) {
   const Vec2 ab = b - a;

@@ -12,6 +12,8 @@
 namespace track_folder {
 namespace {
 
+using game::kLargestTrackSide, game::kMostBarriers, game::kTileSize, game::kWorldOffsetX, game::kWorldOffsetY;
+
 int whole_tiles(int pixels) { return (pixels + kTileSize - 1) / kTileSize; }
 
 // The shortest plain decimal that reads back as the same float ("2588.5", "270").
@@ -38,9 +40,9 @@ void check_pictures(const std::string& dir, const platform::Pixels& circuit, con
   if (barrier.width <= 0 || barrier.height <= 0) {
     throw platform::FileError(dir + "/collision.png", "the barrier picture is empty");
   }
-  if (layout.barriers.size() > std::size_t(kMaxBarriers)) {
+  if (layout.barriers.size() > std::size_t(kMostBarriers)) {
     throw platform::FileError(dir + "/data.txt", std::to_string(layout.barriers.size()) + " barriers, at most " +
-                                                     std::to_string(kMaxBarriers));
+                                                     std::to_string(kMostBarriers));
   }
 }
 

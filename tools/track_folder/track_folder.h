@@ -7,19 +7,14 @@
 #include <vector>
 
 #include "game/race/track_loader.h"
+#include "game/state/track_format.h"
 #include "platform/pictures.h"
 
 namespace track_folder {
 
-constexpr int kTileSize = 200;
-constexpr int kSquareSize = 150;  // checkpoint squares
-constexpr int kMaxMapSize = kLargestTrackSide;  // the game's tile grid holds no more
-constexpr int kLargestPicture = kMaxMapSize / kTileSize * kTileSize;  // once cut into whole tiles
-constexpr int kMaxBarriers = kMostBarriers;     // the best-time rewrite holds 1999 lines
+// A track picture the game holds once it is cut into whole tiles.
+constexpr int kLargestPicture = game::kLargestTrackSide / game::kTileSize * game::kTileSize;
 constexpr int kPreviewSize = 300;
-// Pixel (px, py) of the track picture lies at world point (px + 288, py + 416).
-constexpr int kWorldOffsetX = 288;
-constexpr int kWorldOffsetY = 416;
 
 // The top-left corner of a box, in picture pixels.
 struct Corner {

@@ -1,5 +1,6 @@
 #include "trackgen/bundle.h"
 
+#include "game/state/track_format.h"
 #include "platform/files.h"
 #include "trackgen/generate.h"
 
@@ -7,7 +8,6 @@ namespace trackgen {
 namespace {
 
 constexpr int kOpenTracks = 2;
-constexpr int kUnlockOffset = 38;  // the catalogue stores the number of open tracks plus 38
 
 }  // namespace
 
@@ -21,7 +21,8 @@ void write_bundle(const std::string& maps_dir, std::span<const BundledTrack> tra
   for (const BundledTrack& track : tracks) generate_track(maps_dir + "/" + track.folder, track.params, true);
   const std::string catalogue = maps_dir + "/maps.txt";
   if (platform::file_exists(catalogue)) return;
-  std::string text = std::to_string(tracks.size()) + "\r\n" + std::to_string(kOpenTracks + kUnlockOffset) + "\r\n";
+  std::string text =
+      std::to_string(tracks.size()) + "\r\n" + std::to_string(kOpenTracks + game::kUnlockOffset) + "\r\n";
   for (const BundledTrack& track : tracks) text += std::string(track.folder) + "\r\n" + track.name + "\r\n";
   platform::replace_file(catalogue, text);
 }

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/state/track_format.h"
+
 namespace trackgen {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kStartBehindLine = 48;  // the car waits this far before the line, inside square 1
-constexpr double kSquareHalf = track_folder::kSquareSize / 2.0;
+constexpr double kSquareHalf = game::kSquareSize / 2.0;
 constexpr double kTyreSpacing = 40;
 
 // The nearest approach of the parts of the line further than `skip` along the lap from

@@ -8,13 +8,14 @@
 #include <string>
 
 #include "platform/file_error.h"
+#include "track_folder/track_folder.h"
 #include "trackgen/bundle.h"
 #include "trackgen/generate.h"
 
 namespace {
 
 constexpr int kMinSize = 1800;  // smaller pictures leave no room for a circuit
-constexpr int kMaxSize = 5000;  // the game holds at most 25 tiles across
+constexpr int kMaxSize = track_folder::kLargestPicture;
 
 int usage() {
   std::fprintf(stderr,

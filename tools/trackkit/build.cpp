@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "game/state/track_format.h"
 #include "platform/file_error.h"
 #include "track_folder/tyre_stack.h"
 #include "trackkit/description.h"
@@ -17,7 +18,7 @@ namespace {
 using Colour = std::array<std::uint8_t, 3>;
 
 platform::Pixels solid_tile(const Colour& colour) {
-  platform::Pixels tile(track_folder::kTileSize, track_folder::kTileSize);
+  platform::Pixels tile(game::kTileSize, game::kTileSize);
   for (std::size_t i = 0; i < tile.rgba.size(); i += 4) {
     tile.rgba[i] = colour[0];
     tile.rgba[i + 1] = colour[1];
@@ -46,7 +47,7 @@ Colour edge_colour(const platform::Pixels& picture) {
 platform::Pixels filler_for(const Description& description, const platform::Pixels& picture) {
   if (description.filler_picture.empty()) return solid_tile(description.filler_colour.value_or(edge_colour(picture)));
   platform::Pixels filler = platform::decode_picture(description.filler_picture);
-  if (filler.width != track_folder::kTileSize || filler.height != track_folder::kTileSize)
+  if (filler.width != game::kTileSize || filler.height != game::kTileSize)
     throw platform::FileError(description.filler_picture, "the filler picture is " + std::to_string(filler.width) +
                                                               " x " + std::to_string(filler.height) +
                                                               " pixels; it must be 200 x 200");

@@ -4,6 +4,7 @@
 
 #include "game/shell/catalogue.h"
 #include "game/state/text_rules.h"
+#include "game/state/track_format.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
 #include "trackkit/text_lines.h"

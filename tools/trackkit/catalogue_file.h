@@ -6,8 +6,6 @@
 
 namespace trackkit {
 
-constexpr int kUnlockOffset = 38;  // line 2 holds the number of open tracks plus 38
-
 struct ListedTrack {
   std::string folder;  // bytes as stored
   std::string name;    // ISO 8859-1 bytes as stored
@@ -19,7 +17,7 @@ struct CatalogueFile {
   std::string path;
   int line_count = 0;               // lines in the file
   int announced = 0;                // line 1
-  int unlocked = 0;                 // line 2 minus 38
+  int unlocked = 0;                 // line 2 minus game::kUnlockOffset
   std::vector<ListedTrack> tracks;  // as far as the file lists them, at most `announced`
 };
 

@@ -6,6 +6,7 @@
 
 #include "game/race/cipher.h"
 #include "game/state/text_rules.h"
+#include "game/state/track_format.h"
 #include "platform/file_error.h"
 #include "platform/headless_platform.h"
 #include "platform/pictures.h"
@@ -18,9 +19,9 @@
 namespace trackkit {
 namespace {
 
-using track_folder::kTileSize;
-using track_folder::kWorldOffsetX;
-using track_folder::kWorldOffsetY;
+using game::kTileSize;
+using game::kWorldOffsetX;
+using game::kWorldOffsetY;
 
 void check_picture(const std::string& path, bool tile_sized, std::vector<Problem>& problems) {
   try {
@@ -107,18 +108,18 @@ std::optional<std::pair<int, int>> check_data(const std::string& path, std::vect
     return std::nullopt;
   }
   DataCheck data(path, std::move(lines), problems);
-  const int width = data.in_range(1, "the width", track_folder::kMaxMapSize);
-  const int height = data.in_range(2, "the height", track_folder::kMaxMapSize);
+  const int width = data.in_range(1, "the width", game::kLargestTrackSide);
+  const int height = data.in_range(2, "the height", game::kLargestTrackSide);
   const double start_x = data.decimal(3, "the start x");
   const double start_y = data.decimal(4, "the start y");
   data.decimal(5, "the start heading");
   std::array<long long, 6> squares{};
   for (int n = 0; n < 6; ++n)
     squares[std::size_t(n)] = data.whole(6 + n, "square " + std::to_string(n / 2 + 1) + (n % 2 ? " y" : " x"));
-  const int barriers = data.in_range(kBarrierCountLine, "the barrier count", track_folder::kMaxBarriers);
+  const int barriers = data.in_range(game::kBarrierCountLine, "the barrier count", game::kMostBarriers);
   for (int n = 1; n <= 2 * barriers; ++n)
-    data.whole(kBarrierCountLine + n, "barrier " + std::to_string((n + 1) / 2) + (n % 2 ? " x" : " y"));
-  if (barriers >= 0) data.check_best_time(best_time_line_number(barriers));
+    data.whole(game::kBarrierCountLine + n, "barrier " + std::to_string((n + 1) / 2) + (n % 2 ? " x" : " y"));
+  if (barriers >= 0) data.check_best_time(game::best_time_line_number(barriers));
   if (width < 0 || height < 0) return std::nullopt;
 
   const std::string picture = " the " + std::to_string(width) + " x " + std::to_string(height) +

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/state/text_rules.h"
+#include "game/state/track_format.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
 
@@ -123,8 +124,8 @@ Description read_description(const std::string& path) {
       description.square_lines[squares] = entry.line;
       description.layout.squares[squares++] = reader.corner(entry);
     } else if (entry.key == "barrier") {
-      if (description.layout.barriers.size() == std::size_t(track_folder::kMaxBarriers))
-        reader.fail(entry, "more than " + std::to_string(track_folder::kMaxBarriers) + " barriers");
+      if (description.layout.barriers.size() == std::size_t(game::kMostBarriers))
+        reader.fail(entry, "more than " + std::to_string(game::kMostBarriers) + " barriers");
       description.layout.barriers.push_back(reader.corner(entry));
       description.barrier_lines.push_back(entry.line);
     } else if (entry.key == "filler-colour") {

@@ -5,7 +5,7 @@
 // there is never met.
 #include <algorithm>
 
-#include "track_folder/track_folder.h"
+#include "game/state/track_format.h"
 
 namespace trackkit {
 
@@ -23,13 +23,13 @@ inline bool box_on_picture(long long x, long long y, long long box_width, long l
 }
 
 inline bool square_on_picture(long long x, long long y, int width, int height) {
-  return box_on_picture(x, y, track_folder::kSquareSize, track_folder::kSquareSize, width, height);
+  return box_on_picture(x, y, game::kSquareSize, game::kSquareSize, width, height);
 }
 
 // Whether the car can touch both squares at once: it then passes them in the same frame,
 // and where it touches all three it counts a lap every frame.
 inline bool car_touches_both(long long ax, long long ay, long long bx, long long by) {
-  const long long size = track_folder::kSquareSize;
+  const long long size = game::kSquareSize;
   const long long gap_x = std::max(bx - (ax + size), ax - (bx + size));
   const long long gap_y = std::max(by - (ay + size), ay - (by + size));
   return gap_x <= 2 * kCarReach && gap_y <= 2 * kCarReach;
@@ -38,7 +38,7 @@ inline bool car_touches_both(long long ax, long long ay, long long bx, long long
 // Whether the car at its start touches the square: only then does the first lap of a
 // race start on the first press of Up.
 inline bool start_in_square(double x, double y, long long square_x, long long square_y) {
-  const double size = track_folder::kSquareSize;
+  const double size = game::kSquareSize;
   return x + kCarReach >= double(square_x) && x - kCarReach <= double(square_x) + size &&
          y + kCarReach >= double(square_y) && y - kCarReach <= double(square_y) + size;
 }

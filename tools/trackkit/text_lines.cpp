@@ -1,9 +1,9 @@
 #include "trackkit/text_lines.h"
 
 #include "game/state/text_rules.h"
+#include "game/state/track_format.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
-#include "track_folder/track_folder.h"
 
 namespace trackkit {
 
@@ -18,10 +18,11 @@ std::u16string line_at(const std::vector<std::u16string>& lines, int number) {
 }
 
 int barrier_count(const std::vector<std::u16string>& lines, const std::string& path) {
-  const int barriers = text_to_int(line_at(lines, kBarrierCountLine));
-  if (barriers < 0 || barriers > track_folder::kMaxBarriers)
-    throw platform::FileError(path, "line 12: " + std::to_string(barriers) + " barriers, the file holds 0 ... " +
-                                        std::to_string(track_folder::kMaxBarriers));
+  const int barriers = text_to_int(line_at(lines, game::kBarrierCountLine));
+  if (barriers < 0 || barriers > game::kMostBarriers)
+    throw platform::FileError(path, "line " + std::to_string(game::kBarrierCountLine) + ": " +
+                                        std::to_string(barriers) + " barriers, the file holds 0 ... " +
+                                        std::to_string(game::kMostBarriers));
   return barriers;
 }
 

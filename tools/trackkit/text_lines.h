@@ -12,10 +12,6 @@ std::vector<std::u16string> read_lines(const std::string& path);
 // Line `number`, counted from 1; past the end it is empty, as the game reads it.
 std::u16string line_at(const std::vector<std::u16string>& lines, int number);
 
-// data.txt: line 12 holds the barrier count R, the best time follows the 2R barrier lines.
-constexpr int kBarrierCountLine = 12;
-constexpr int best_time_line_number(int barriers) { return 13 + 2 * barriers; }
-
 // The barrier count of the data.txt at `path` with these lines. Throws platform::FileError
 // when it is out of the range a track folder can hold.
 int barrier_count(const std::vector<std::u16string>& lines, const std::string& path);

@@ -5,6 +5,7 @@
 #include "game/race/cipher.h"
 #include "game/race/folder_name.h"
 #include "game/state/text_rules.h"
+#include "game/state/track_format.h"
 #include "platform/file_error.h"
 #include "platform/headless_platform.h"
 #include "trackkit/catalogue_file.h"
@@ -17,7 +18,8 @@ namespace {
 // The best time as the loader reads it and the HUD writes it.
 std::string best_lap(Game& g, const std::string& data_path) {
   const std::vector<std::u16string> lines = read_lines(data_path);
-  const float best = read_best_time(g, line_at(lines, best_time_line_number(barrier_count(lines, data_path))));
+  const int best_time_at = game::best_time_line_number(barrier_count(lines, data_path));
+  const float best = read_best_time(g, line_at(lines, best_time_at));
   return best > 0 ? low_bytes(GetFloat(best, 3)) : "–";
 }
 

@@ -7,6 +7,7 @@
 
 #include "game/race/cipher.h"
 #include "game/state/text_rules.h"
+#include "game/state/track_format.h"
 #include "platform/file_error.h"
 #include "platform/headless_platform.h"
 #include "track_folder/preview.h"
@@ -16,8 +17,8 @@
 namespace trackkit {
 namespace {
 
-using track_folder::kSquareSize;
-using track_folder::kTileSize;
+using game::kSquareSize;
+using game::kTileSize;
 
 constexpr Rgb kWhite{255, 255, 255}, kBlack{0, 0, 0};
 constexpr Rgb kSquareColour{255, 214, 0};
@@ -40,8 +41,8 @@ TrackFacts read_facts(const std::string& data_path) {
   TrackFacts facts;
   facts.columns = whole(1) / kTileSize;
   facts.rows = whole(2) / kTileSize;
-  if (facts.columns < 1 || facts.rows < 1 || whole(1) > track_folder::kMaxMapSize ||
-      whole(2) > track_folder::kMaxMapSize)
+  if (facts.columns < 1 || facts.rows < 1 || whole(1) > game::kLargestTrackSide ||
+      whole(2) > game::kLargestTrackSide)
     throw platform::FileError(data_path, "lines 1 and 2: a track picture of " + std::to_string(whole(1)) + " x " +
                                              std::to_string(whole(2)) + " pixels cannot be drawn");
   facts.start_x = decimal(3);
@@ -50,10 +51,11 @@ TrackFacts read_facts(const std::string& data_path) {
   for (int k = 0; k < 3; ++k) facts.squares[std::size_t(k)] = {whole(6 + 2 * k), whole(7 + 2 * k)};
   const int barriers = barrier_count(lines, data_path);
   for (int n = 0; n < barriers; ++n)
-    facts.barriers.push_back({whole(kBarrierCountLine + 1 + 2 * n), whole(kBarrierCountLine + 2 + 2 * n)});
+    facts.barriers.push_back(
+        {whole(game::kBarrierCountLine + 1 + 2 * n), whole(game::kBarrierCountLine + 2 + 2 * n)});
   platform::HeadlessPlatform platform(false);
   Game g(platform);
-  facts.best = read_best_time(g, line_at(lines, best_time_line_number(barriers)));
+  facts.best = read_best_time(g, line_at(lines, game::best_time_line_number(barriers)));
   return facts;
 }
 
@@ -163,10 +165,10 @@ std::optional<double> picture_scale(const std::string& text) {
 }
 
 double TrackPicture::sheet_x(double world_x) const {
-  return (world_x - track_folder::kWorldOffsetX + kFillerRing) * scale;
+  return (world_x - game::kWorldOffsetX + kFillerRing) * scale;
 }
 double TrackPicture::sheet_y(double world_y) const {
-  return (world_y - track_folder::kWorldOffsetY + kFillerRing) * scale;
+  return (world_y - game::kWorldOffsetY + kFillerRing) * scale;
 }
 
 TrackPicture draw_track_picture(const std::string& track_dir, double scale) {

@@ -1,10 +1,16 @@
 #include "game/race/camera.h"
 
 #include "game/race/laps.h"
+#include "game/state/track_format.h"
 
 namespace {
 
-constexpr int kTileSize = 200;
+using game::kTileSize;
+
+// The car at the camera is drawn at the screen's centre, so the track picture's origin
+// lies that far before the first tile.
+static_assert(game::kWorldOffsetX == game::kFillerCellsBefore * kTileSize - platform::Platform::kWidth / 2);
+static_assert(game::kWorldOffsetY == game::kFillerCellsBefore * kTileSize - platform::Platform::kHeight / 2);
 
 // One fifth of the remaining distance per frame; never passes the target.
 float eased(float camera, float target) {
@@ -16,11 +22,19 @@ float eased(float camera, float target) {
 // The camera starts at (0, 0) and a car can leave the track, so the block may reach
 // past the grid or into cells no track has filled.
 const platform::Image* tile(const Game& g, long long col, long long row) {
-  if (col < 0 || col >= Game::kGridSize || row < 0 || row >= Game::kGridSize) return nullptr;
+  if (col < 0 || col >= game::kGridSize || row < 0 || row >= game::kGridSize) return nullptr;
   return g.Map[std::size_t(col)][std::size_t(row)].get();
 }
 
 }  // namespace
+
+double screen_x(const Game& g, double world_x) {
+  return double(platform::Platform::kWidth / 2) + (world_x - double(g.Kamera_x));
+}
+
+double screen_y(const Game& g, double world_y) {
+  return double(platform::Platform::kHeight / 2) + (world_y - double(g.Kamera_y));
+}
 
 void KameraUpdate(Game& g) {
   g.Kamera_x = eased(g.Kamera_x, g.player_x);
@@ -43,7 +57,6 @@ void DrawMap(Game& g) {
 
 void DrawPlayer(Game& g) {
   g.p.set_rotation(g.Winkel);
-  g.p.draw_image(*g.Auto, float(512.0 + (double(g.player_x) - double(g.Kamera_x))),
-                 float(384.0 + (double(g.player_y) - double(g.Kamera_y))));
+  g.p.draw_image(*g.Auto, float(screen_x(g, g.player_x)), float(screen_y(g, g.player_y)));
   g.p.set_rotation(0);
 }

@@ -1,6 +1,11 @@
 #pragma once
 #include "game/state/game.h"
 
+// Where a world point lies on the screen of this frame's camera, which looks at the
+// screen's centre.
+double screen_x(const Game& g, double world_x);
+double screen_y(const Game& g, double world_y);
+
 // Eases the camera a fifth of the way towards the car, each axis on its own.
 void KameraUpdate(Game& g);
 

@@ -2,9 +2,15 @@
 
 #include <cmath>
 
+#include "platform/keys.h"
+
 namespace {
 
-constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kR = 82;
+using platform::key::kDown;
+using platform::key::kLeft;
+using platform::key::kR;
+using platform::key::kRight;
+using platform::key::kUp;
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 
 // Steering and heading. The clamps run every frame, outside the key tests, so holding

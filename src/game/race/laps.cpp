@@ -2,11 +2,16 @@
 
 #include <climits>
 
+#include "game/race/camera.h"
+#include "game/state/track_format.h"
+#include "platform/keys.h"
+
 namespace {
 
-constexpr int kUp = 38, kDown = 40;
+using platform::key::kDown;
+using platform::key::kUp;
+using game::kSquareSize;
 constexpr int kCarBoxSize = 16;
-constexpr int kSquareSize = 150;
 
 int wrapping_add(int a, int b) { return int(unsigned(a) + unsigned(b)); }
 
@@ -18,13 +23,9 @@ bool overlap(const Box& a, const Box& b) { return RectsOverlap(a.x, a.y, a.w, a.
 
 // The car's box is 16 pixels square around its centre, on the screen of this frame's camera.
 Box car_box(const Game& g) {
-  return {truncate_to_int(512.0 + (double(g.player_x) - double(g.Kamera_x)) - 15.0 + 7.0),
-          truncate_to_int(384.0 + (double(g.player_y) - double(g.Kamera_y)) - 15.0 + 7.0), kCarBoxSize,
-          kCarBoxSize};
+  return {truncate_to_int(screen_x(g, g.player_x) - 15.0 + 7.0), truncate_to_int(screen_y(g, g.player_y) - 15.0 + 7.0),
+          kCarBoxSize, kCarBoxSize};
 }
-
-double screen_x(const Game& g, int world_x) { return 512.0 + (double(world_x) - double(g.Kamera_x)); }
-double screen_y(const Game& g, int world_y) { return 384.0 + (double(world_y) - double(g.Kamera_y)); }
 
 // Square k (1, 2 or 3) from its top-left corner in Area.
 Box square(const Game& g, int k) {

@@ -11,10 +11,11 @@
 #include "game/race/save_back.h"
 #include "game/race/track_loader.h"
 #include "platform/file_error.h"
+#include "platform/keys.h"
 
 namespace {
 
-constexpr int kEscape = 27;
+using platform::key::kEscape;
 
 // Loading: the notice over the menu frame, the track's files, then the track-loaded
 // screen until a key is pressed.

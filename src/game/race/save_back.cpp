@@ -24,11 +24,11 @@ void replace_best_time_line(Game& g, const std::string& path, const std::u16stri
   // The best time goes where the loader reads it, after the barriers, even when the
   // file lacks its empty last line: replacing whatever line came last would overwrite
   // a barrier corner.
-  const int best_time_line_number = 13 + 2 * g.ReifenAnzahl;
-  const int last = std::max(g.i, best_time_line_number);
+  const int best_time_at = game::best_time_line_number(g.ReifenAnzahl);
+  const int last = std::max(g.i, best_time_at);
   std::string Schreiben;
   for (g.j = 1; g.j <= last; ++g.j) {
-    if (g.j == best_time_line_number)
+    if (g.j == best_time_at)
       Schreiben += platform::line_bytes(line);
     else
       Schreiben += platform::line_bytes(g.j <= g.i ? g.Temponaere_Daten[std::size_t(g.j)] : u"");

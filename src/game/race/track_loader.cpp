@@ -21,9 +21,9 @@ std::string tile_file_name(int column, int row) {
 namespace {
 
 void check_side(const std::string& path, int line, const char* what, int value) {
-  if (value < 0 || value > kLargestTrackSide)
+  if (value < 0 || value > game::kLargestTrackSide)
     throw platform::FileError(path, "line " + std::to_string(line) + ": " + what + " " + std::to_string(value) +
-                                        " is outside 0 ... " + std::to_string(kLargestTrackSide));
+                                        " is outside 0 ... " + std::to_string(game::kLargestTrackSide));
 }
 
 }  // namespace
@@ -40,9 +40,10 @@ void read_track_data(Game& g, const std::u16string& mapname) {
   g.Winkel = text_to_float(Lesen.read_line());
   for (int& corner : g.Area) corner = text_to_int(Lesen.read_line());
   g.ReifenAnzahl = text_to_int(Lesen.read_line());
-  if (g.ReifenAnzahl < 0 || g.ReifenAnzahl > kMostBarriers)
-    throw platform::FileError(path, "line 12: " + std::to_string(g.ReifenAnzahl) + " barriers, the file holds 0 ... " +
-                                        std::to_string(kMostBarriers));
+  if (g.ReifenAnzahl < 0 || g.ReifenAnzahl > game::kMostBarriers)
+    throw platform::FileError(path, "line " + std::to_string(game::kBarrierCountLine) + ": " +
+                                        std::to_string(g.ReifenAnzahl) + " barriers, the file holds 0 ... " +
+                                        std::to_string(game::kMostBarriers));
   g.ReifenKoordinate.assign(std::size_t(2 * g.ReifenAnzahl + 1), 0);
   const int count = 2 * g.ReifenAnzahl;
   for (g.i = 1; g.i <= count; ++g.i) g.ReifenKoordinate[std::size_t(g.i)] = text_to_int(Lesen.read_line());
@@ -51,15 +52,19 @@ void read_track_data(Game& g, const std::u16string& mapname) {
 
 void fill_tile_grid(Game& g, const std::u16string& mapname) {
   const std::string folder = track_path(mapname);
-  const int W = g.mapwidth / 200, H = g.mapheight / 200;
-  const int last_column = W + 24, last_row = H + 24;
+  using game::kFillerCellsAfter, game::kFillerCellsBefore;
+  const int W = g.mapwidth / game::kTileSize, H = g.mapheight / game::kTileSize;
+  const int last_column = W + kFillerCellsBefore + kFillerCellsAfter - 1;
+  const int last_row = H + kFillerCellsBefore + kFillerCellsAfter - 1;
   // Every filler cell shows the same picture: decode it once.
   const platform::ImagePtr filler = g.p.load_image(folder + "/default.jpg", kLargestTileSide);
   for (g.i = 0; g.i <= last_column; ++g.i)
     for (g.j = 0; g.j <= last_row; ++g.j) {
       auto& cell = g.Map[std::size_t(g.i)][std::size_t(g.j)];
-      if (g.i >= 4 && g.i <= W + 3 && g.j >= 4 && g.j <= H + 3)
-        cell = g.p.load_image(folder + "/" + tile_file_name(g.i - 4, g.j - 4), kLargestTileSide);
+      if (g.i >= kFillerCellsBefore && g.i < W + kFillerCellsBefore && g.j >= kFillerCellsBefore &&
+          g.j < H + kFillerCellsBefore)
+        cell = g.p.load_image(folder + "/" + tile_file_name(g.i - kFillerCellsBefore, g.j - kFillerCellsBefore),
+                             kLargestTileSide);
       else
         cell = filler;
     }

@@ -5,11 +5,7 @@
 #include <string>
 
 #include "game/state/game.h"
-
-// Track picture sizes the 50 x 50 grid can hold (4 filler cells before, 21 after).
-constexpr int kLargestTrackSide = 5199;
-// The save-back holds 1999 lines: 13 + 2 x barriers.
-constexpr int kMostBarriers = 993;
+#include "game/state/track_format.h"
 
 // "maps/" + mapname, as bytes; throws platform::FileError for a name that leads outside maps/.
 std::string track_path(const std::u16string& mapname);

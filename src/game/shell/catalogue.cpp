@@ -7,6 +7,7 @@
 #include "game/race/folder_name.h"
 #include "game/state/picture_sizes.h"
 #include "game/state/text_rules.h"
+#include "game/state/track_format.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
 
@@ -19,7 +20,7 @@ void warn(const std::string& message) { std::fprintf(stderr, "Kurvenjagd: %s\n",
 // In 64 bits: a line reading as -2147483648 must not overflow. Clamped back to int, the
 // lock rule gives the same answer for every track number.
 int unlocked_tracks(int line_two) {
-  return int(std::clamp<long long>(static_cast<long long>(line_two) - 38, INT_MIN, INT_MAX));
+  return int(std::clamp<long long>(static_cast<long long>(line_two) - game::kUnlockOffset, INT_MIN, INT_MAX));
 }
 
 void read_catalogue(Game& g) {

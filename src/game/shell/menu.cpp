@@ -1,10 +1,16 @@
 #include "game/shell/menu.h"
 
 #include "game/race/play_game.h"
+#include "platform/keys.h"
 
 namespace {
 
-constexpr int kEnter = 13, kEscape = 27, kSpace = 32, kLeft = 37, kRight = 39, kS = 83;
+using platform::key::kEnter;
+using platform::key::kEscape;
+using platform::key::kLeft;
+using platform::key::kRight;
+using platform::key::kS;
+using platform::key::kSpace;
 
 const char16_t* const kCredits = u"\u00a9 2026 Die Kurvenjagd-Entwickler";
 

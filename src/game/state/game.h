@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/state/track_format.h"
 #include "platform/platform.h"
 
 struct Game {
@@ -37,16 +38,15 @@ struct Game {
   platform::ImagePtr Auto;    // the car, nose down, handle at its centre
 
   // ---- Track ----
-  static constexpr int kGridSize = 50;
   int mapwidth = 0, mapheight = 0;
-  std::array<std::array<platform::ImagePtr, kGridSize>, kGridSize> Map;  // [column][row]
+  std::array<std::array<platform::ImagePtr, game::kGridSize>, game::kGridSize> Map;  // [column][row]
   std::array<int, 6> Area{};  // top-left corners of the start/finish, second and third square
   int Naechstes_Kollisionsfeld = 1;
   int ReifenAnzahl = 0;
   std::vector<int> ReifenKoordinate = std::vector<int>(1);  // pairs at (1, 2), (3, 4), ...
   platform::ImagePtr ReifenGrafik;
   int Reifenbreite = 0, Reifenhoehe = 0;
-  static constexpr int kLineSlots = 2000;
+  static constexpr int kLineSlots = game::kMostDataLines + 1;
   std::vector<std::u16string> Temponaere_Daten;  // lines from slot 1
 
   // ---- Lap timing ----
