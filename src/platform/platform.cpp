@@ -177,8 +177,9 @@ ImagePtr Platform::load_image(const std::string& path, int largest_side) {
   record_setup("load_image " + path);
   Pixels pixels = decode_picture(path, largest_side);
   if (picture_bytes_alive() + pixels.rgba.size() > picture_budget_)
-    throw FileError(path, format("%d x %d pixels; with it the pictures loaded would take more than %zu MiB",
-                                 pixels.width, pixels.height, picture_budget_ >> 20));
+    throw FileError(path, format("%d x %d pixels; with it the pictures loaded would take more than ", pixels.width,
+                                 pixels.height) +
+                              std::to_string(picture_budget_ >> 20) + " MiB");
   apply_mask_rule(pixels);
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.rgba.data(), pixels.width, pixels.height, 32,
                                                             pixels.width * 4, SDL_PIXELFORMAT_ABGR8888);
