@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Builds the two downloads for players in dist/:
+#   Kurvenjagd-windows-x64.zip     the game and its tools for 64-bit Windows (cross-built)
+#   Kurvenjagd-linux-x64.tar.gz    the game and its tools for Debian 12 or newer
+# Each holds one folder "Kurvenjagd" with data/, fresh bundled tracks in maps/ (no best
+# times) and licences/ with every third-party licence.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$root"
+scripts/install-packages.sh
+jobs="$(nproc)"
+tools=(kurvenjagd-replay kurvenjagd-track kurvenjagd-trackgen)
+# What the Linux programs need beyond a clean Debian: the launcher names these.
+linux_runtime=(libsdl2-2.0-0 libfreetype6 libpng16-16 libjpeg62-turbo zlib1g)
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$jobs"
+scripts/windows-build.sh
+prefix="$(scripts/windows-libraries.sh)"
+
+stage="$(mktemp -d)"
+trap 'rm -rf "$stage"' EXIT
+rm -rf dist
+mkdir -p dist
+
+lay_out() {  # folder: data/, fresh maps/ and the licences both packages carry
+  local folder="$1"
+  mkdir -p "$folder/licences"
+  cp -r build/data "$folder/data"
+  build/tools/kurvenjagd-trackgen --bundle "$folder/maps" >/dev/null
+  cp assets/fonts/*LICENSE.txt "$folder/licences/"
+}
+
+# Windows: static programs, so only system DLLs are needed.
+win="$stage/windows/Kurvenjagd"
+lay_out "$win"
+cp build-windows/kurvenjagd.exe "$win/"
+for tool in "${tools[@]}"; do cp "build-windows/tools/$tool.exe" "$win/"; done
+x86_64-w64-mingw32-strip "$win"/*.exe
+cp "$prefix"/licences/* "$win/licences/"
+cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$win/licences/mingw-w64-runtime-copyright.txt"
+cp /usr/share/doc/gcc-mingw-w64-base/copyright "$win/licences/gcc-runtime-copyright.txt"
+sed 's/$/\r/' packaging/LIESMICH.txt >"$win/LIESMICH.txt"
+(cd "$stage/windows" && zip -qr9 "$root/dist/Kurvenjagd-windows-x64.zip" Kurvenjagd)
+
+# Linux: the system's shared libraries, named by the launcher when one is missing.
+lin="$stage/linux/Kurvenjagd"
+lay_out "$lin"
+cp build/kurvenjagd "$lin/"
+for tool in "${tools[@]}"; do cp "build/tools/$tool" "$lin/"; done
+strip "$lin/kurvenjagd" "${tools[@]/#/$lin/}"
+for package in "${linux_runtime[@]}"; do
+  cp "/usr/share/doc/$package/copyright" "$lin/licences/$package-copyright.txt"
+done
+sed "s/@PACKAGES@/${linux_runtime[*]}/" packaging/kurvenjagd.sh >"$lin/kurvenjagd.sh"
+chmod +x "$lin/kurvenjagd.sh"
+(cd "$stage/linux" && tar -czf "$root/dist/Kurvenjagd-linux-x64.tar.gz" --owner=0 --group=0 Kurvenjagd)
+
+ls -l dist
