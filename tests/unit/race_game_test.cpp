@@ -4,6 +4,8 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "game/race/cipher.h"
 #include "game/race/track_loader.h"
@@ -72,6 +74,38 @@ TEST(RaceGame, LapsOnABundledTrackAreTimedSavedAndShownNextTime) {
   const std::string first_frame = slurp(out / "first_frame.txt");
   EXPECT_TRUE(contains(first_frame, "\"Beste Zeit: " + best + "\"")) << first_frame;
   EXPECT_TRUE(contains(first_frame, "\"Aktuelle Zeit: ?\"")) << first_frame;
+}
+
+// data.txt of a track with its tyre barriers left out.
+std::string without_barriers(const std::string& data) {
+  std::vector<std::string> lines;
+  std::istringstream in(data);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  const int barriers = std::stoi(lines[11]);
+  lines[11] = "0\r";
+  lines.erase(lines.begin() + 12, lines.begin() + 12 + 2 * barriers);
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\n";
+  return bytes;
+}
+
+// A driver who steers straight from square to square, over the grass, meets the tyre
+// walls on every bundled track and crawls through them: the lap takes at least twice as
+// long as the same straight lines with nothing in the way.
+TEST(RaceGame, CuttingAcrossTheGrassDoesNotPay) {
+  for (const char* folder : {"waldring", "hafenkurs", "alpenschleife"}) {
+    float lap[2] = {0, 0};  // without, with the walls
+    for (const bool walls : {false, true}) {
+      test_support::TrackSpec spec = test_support::track(folder, folder);
+      spec.copy_from = test_support::bundled_track(folder);
+      GameDir dir({spec});
+      const std::string data = std::string("maps/") + folder + "/data.txt";
+      if (!walls) dir.write(data, without_barriers(dir.read(data)));
+      lap[walls] = test_support::record_laps(2).best_time;  // the start, then one timed lap
+    }
+    ASSERT_GT(lap[0], 1.0f) << folder;
+    EXPECT_GE(lap[1], 2 * lap[0]) << folder;
+  }
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 #include "trackgen/circuit.h"
 #include "trackgen/furniture.h"
 #include "trackgen/generate.h"
+#include "trackgen/nearest.h"
+#include "support/shortest_drive.h"
 
 namespace trackgen {
 // Names the circuit in test failures instead of dumping its bytes.
@@ -208,6 +210,37 @@ TEST(BundledTracks, EveryTrackHasTyreBarriersAndFitsTheGame) {
     EXPECT_FALSE(circuit_for(track.params).layout.barriers.empty()) << track.folder;
     EXPECT_LE(track.params.width, 5000) << track.folder;
     EXPECT_LE(track.params.height, 5000) << track.folder;
+  }
+}
+
+// Leaving the road gains nothing: between consecutive checkpoint squares, the shortest
+// drive that touches no tyre stack is at least 90 % as long as the shortest drive on the
+// road and its kerbs. That drive, not the centre line, is the yardstick: on a twisty track
+// a clean line is more than 10 % shorter than the centre line.
+TEST(BundledTracks, NoShortCutAcrossTheGrass) {
+  constexpr double kCell = 4;
+  for (const trackgen::BundledTrack& track : trackgen::kBundledTracks) {
+    const Circuit& circuit = circuit_for(track.params);
+    // The car may drive past the picture's edge, so the grid reaches beyond it.
+    const Vec2 top_left{-300, -300};
+    const Vec2 bottom_right{track.params.width + 300.0, track.params.height + 300.0};
+    test_support::DriveGrid clear(top_left, bottom_right, kCell);
+    for (const Corner& stack : circuit.layout.barriers) {
+      clear.close_box({stack.x - kCarBox / 2.0, stack.y - kCarBox / 2.0},
+                      {stack.x + trackgen::kTyreSize + kCarBox / 2.0, stack.y + trackgen::kTyreSize + kCarBox / 2.0});
+    }
+    test_support::DriveGrid road(top_left, bottom_right, kCell);
+    const trackgen::NearestMap nearest = trackgen::nearest_points(circuit.line, top_left, bottom_right, int(kCell));
+    for (std::size_t i = 0; i < road.free.size(); ++i)
+      road.free[i] = nearest.distance[i] <= trackgen::kHalfWidth + trackgen::kKerbWidth;
+    for (std::size_t k = 0; k < 3; ++k) {
+      const Corner from = circuit.layout.squares[k], to = circuit.layout.squares[(k + 1) % 3];
+      const Vec2 a{from.x + kSquare / 2.0, from.y + kSquare / 2.0}, b{to.x + kSquare / 2.0, to.y + kSquare / 2.0};
+      const double on_road = test_support::shortest_drive(road, a, b);
+      const double anywhere = test_support::shortest_drive(clear, a, b);
+      ASSERT_GT(on_road, 0) << track.folder;
+      EXPECT_GE(anywhere, 0.9 * on_road) << track.folder << ", square " << k + 1 << " to " << (k + 1) % 3 + 1;
+    }
   }
 }
 

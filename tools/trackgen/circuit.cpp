@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "trackgen/fences.h"
 #include "trackgen/furniture.h"
 
 namespace trackgen {
@@ -19,6 +20,8 @@ constexpr double kApartAlong = 460;
 constexpr double kApartAcross = 2 * kHalfWidth + 130;
 // Room kept free around the circuit: run-off, barriers and 150 pixels of grass.
 constexpr double kMargin = 150 + kHalfWidth + kGravelDepth + 24;
+// How many circuits whose tyre walls do not all fit are tried before the first is taken.
+constexpr int kPartlyFencedTries = 10;
 
 // A corner of the outline rounded off by a circular bend from a to b.
 struct Fillet {
@@ -222,6 +225,9 @@ Circuit make_circuit(const TrackParams& params) {
   Rng rng(params.seed);
   const Vec2 top_left{kMargin, kMargin};
   const Vec2 bottom_right{params.width - kMargin, params.height - kMargin};
+  // A circuit whose walls did not all fit is kept in case no other one gets them all.
+  std::optional<Circuit> partly_fenced;
+  int partly_fenced_count = 0;
   for (int attempt = 0; attempt < 2000; ++attempt) {
     const Outline outline = draw_outline(params.style, rng, top_left, bottom_right);
     const std::optional<std::vector<Fillet>> fillets = round_corners(outline);
@@ -233,8 +239,16 @@ Circuit make_circuit(const TrackParams& params) {
     spread_gravel(line);
     std::optional<Furniture> furniture = place_furniture(line, straight_begin, straight_end);
     if (!furniture) continue;
-    return Circuit{params, std::move(line), furniture->start_line_s, std::move(furniture->layout)};
+    std::vector<track_folder::Corner>& barriers = furniture->layout.barriers;
+    const Fences fences =
+        fence_short_cuts(line, params.width, params.height, std::size_t(track_folder::kMaxBarriers) - barriers.size());
+    barriers.insert(barriers.end(), fences.stacks.begin(), fences.stacks.end());
+    Circuit circuit{params, std::move(line), furniture->start_line_s, std::move(furniture->layout)};
+    if (fences.complete) return circuit;
+    if (!partly_fenced) partly_fenced = std::move(circuit);
+    if (++partly_fenced_count == kPartlyFencedTries) break;
   }
+  if (partly_fenced) return std::move(*partly_fenced);
   throw std::runtime_error("no circuit of this style fits a picture of " + std::to_string(params.width) + " x " +
                            std::to_string(params.height) + " pixels");
 }
