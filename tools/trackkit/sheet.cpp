@@ -93,11 +93,12 @@ void Sheet::triangle(const std::array<std::array<double, 2>, 3>& corners, const 
     }
 }
 
-int Sheet::text(int x, int y, std::string_view latin1, int pixel_height, const Rgb& colour) {
+int Sheet::text(double x, double y, std::string_view latin1, int pixel_height, const Rgb& colour) {
   const platform::TextMask mask = platform::render_text_mask(latin1, pixel_height);
+  if (!(x > -mask.width && x < width() && y > -mask.height && y < height())) return mask.width;  // NaN too
   for (int row = 0; row < mask.height; ++row)
     for (int column = 0; column < mask.width; ++column)
-      blend(x + column, y + row, colour,
+      blend(int(x) + column, int(y) + row, colour,
             mask.coverage[std::size_t(row) * std::size_t(mask.width) + std::size_t(column)] / 255.0);
   return mask.width;
 }
