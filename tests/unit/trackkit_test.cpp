@@ -493,6 +493,13 @@ TEST_F(MapsDir, PictureShowsSquaresStartAndBarriersWhereTheDescriptionPutThem) {
   EXPECT_EQ(with_time.width, 1600);  // the default fits 1600 pixels
   EXPECT_LT(with_time.at(12, 12)[1], 80);  // the best lap's dark box in the corner
 
+  // Places far off the picture, as a hand-edited data.txt may hold them, draw nothing.
+  set_line("maps/kurs/data.txt", 3, "1e30");
+  set_line("maps/kurs/data.txt", 5, "1e30");
+  set_line("maps/kurs/data.txt", 6, "-2147483648");
+  set_line("maps/kurs/data.txt", 13, "2147483647");
+  EXPECT_EQ(kit({"picture", path("maps/kurs"), path("kurs-bild.png")}).status, 0);
+
   fs::remove(path("maps/kurs/map2-01-01.jpg"));
   const KitRun broken = kit({"picture", path("maps/kurs"), path("kurs-bild.png")});
   EXPECT_EQ(broken.status, 1);

@@ -10,6 +10,12 @@ namespace {
 
 double clamp01(double value) { return std::clamp(value, 0.0, 1.0); }
 
+// A coordinate brought into [-1, limit + 1] before it becomes a pixel index, so far-off
+// places a track file may give (or NaN) draw nothing instead of overflowing.
+int pixel_index(double value, int limit) {
+  return std::isnan(value) ? -1 : int(std::clamp(value, -1.0, double(limit) + 1));
+}
+
 // Distance from (px, py) to the segment from (x0, y0) to (x1, y1).
 double distance_to_segment(double px, double py, double x0, double y0, double x1, double y1) {
   const double dx = x1 - x0, dy = y1 - y0;
@@ -21,16 +27,18 @@ double distance_to_segment(double px, double py, double x0, double y0, double x1
 }  // namespace
 
 void Sheet::blend(int x, int y, const Rgb& colour, double cover) {
-  if (x < 0 || y < 0 || x >= pixels_.width || y >= pixels_.height || cover <= 0) return;
+  if (x < 0 || y < 0 || x >= pixels_.width || y >= pixels_.height || !(cover > 0)) return;
   std::uint8_t* pixel = pixels_.at(x, y);
   const double a = std::min(cover, 1.0);
   for (std::size_t c = 0; c < 3; ++c) pixel[c] = std::uint8_t(std::lround(pixel[c] + (colour[c] - pixel[c]) * a));
 }
 
 void Sheet::fill_rect(double left, double top, double right, double bottom, const Rgb& colour, double opacity) {
-  for (int y = std::max(0, int(std::floor(top))); y < std::min(height(), int(std::ceil(bottom))); ++y) {
+  for (int y = std::max(0, pixel_index(std::floor(top), height()));
+       y < std::min(height(), pixel_index(std::ceil(bottom), height())); ++y) {
     const double cover_y = clamp01(std::min(bottom, y + 1.0) - std::max(top, double(y)));
-    for (int x = std::max(0, int(std::floor(left))); x < std::min(width(), int(std::ceil(right))); ++x)
+    for (int x = std::max(0, pixel_index(std::floor(left), width()));
+         x < std::min(width(), pixel_index(std::ceil(right), width())); ++x)
       blend(x, y, colour, opacity * cover_y * clamp01(std::min(right, x + 1.0) - std::max(left, double(x))));
   }
 }
@@ -46,10 +54,10 @@ void Sheet::outline_rect(double left, double top, double right, double bottom, d
 
 void Sheet::segment(double x0, double y0, double x1, double y1, double thickness, const Rgb& colour) {
   const double half = thickness / 2;
-  const int left = std::max(0, int(std::floor(std::min(x0, x1) - half - 1)));
-  const int right = std::min(width() - 1, int(std::ceil(std::max(x0, x1) + half + 1)));
-  const int top = std::max(0, int(std::floor(std::min(y0, y1) - half - 1)));
-  const int bottom = std::min(height() - 1, int(std::ceil(std::max(y0, y1) + half + 1)));
+  const int left = std::max(0, pixel_index(std::floor(std::min(x0, x1) - half - 1), width()));
+  const int right = std::min(width() - 1, pixel_index(std::ceil(std::max(x0, x1) + half + 1), width()));
+  const int top = std::max(0, pixel_index(std::floor(std::min(y0, y1) - half - 1), height()));
+  const int bottom = std::min(height() - 1, pixel_index(std::ceil(std::max(y0, y1) + half + 1), height()));
   for (int y = top; y <= bottom; ++y)
     for (int x = left; x <= right; ++x)
       blend(x, y, colour, clamp01(half + 0.5 - distance_to_segment(x + 0.5, y + 0.5, x0, y0, x1, y1)));
@@ -68,8 +76,10 @@ void Sheet::triangle(const std::array<std::array<double, 2>, 3>& corners, const 
     area += a[0] * b[1] - b[0] * a[1];
   }
   const double turn = area >= 0 ? 1 : -1;
-  for (int y = std::max(0, int(top) - 1); y <= std::min(height() - 1, int(bottom) + 1); ++y)
-    for (int x = std::max(0, int(left) - 1); x <= std::min(width() - 1, int(right) + 1); ++x) {
+  for (int y = std::max(0, pixel_index(top, height()) - 1); y <= std::min(height() - 1, pixel_index(bottom, height()) + 1);
+       ++y)
+    for (int x = std::max(0, pixel_index(left, width()) - 1); x <= std::min(width() - 1, pixel_index(right, width()) + 1);
+         ++x) {
       double inside = 1e9;
       for (std::size_t k = 0; k < 3; ++k) {
         const auto& a = corners[k];
@@ -83,11 +93,12 @@ void Sheet::triangle(const std::array<std::array<double, 2>, 3>& corners, const 
     }
 }
 
-int Sheet::text(int x, int y, std::string_view latin1, int pixel_height, const Rgb& colour) {
+int Sheet::text(double x, double y, std::string_view latin1, int pixel_height, const Rgb& colour) {
   const platform::TextMask mask = platform::render_text_mask(latin1, pixel_height);
+  if (!(x > -mask.width && x < width() && y > -mask.height && y < height())) return mask.width;  // NaN too
   for (int row = 0; row < mask.height; ++row)
     for (int column = 0; column < mask.width; ++column)
-      blend(x + column, y + row, colour,
+      blend(int(x) + column, int(y) + row, colour,
             mask.coverage[std::size_t(row) * std::size_t(mask.width) + std::size_t(column)] / 255.0);
   return mask.width;
 }

@@ -30,7 +30,7 @@ class Sheet {
   void triangle(const std::array<std::array<double, 2>, 3>& corners, const Rgb& colour);
 
   // One line of text (ISO 8859-1) with its top-left at (x, y); returns its width.
-  int text(int x, int y, std::string_view latin1, int pixel_height, const Rgb& colour);
+  int text(double x, double y, std::string_view latin1, int pixel_height, const Rgb& colour);
   static int text_width(std::string_view latin1, int pixel_height);
   static int line_height(int pixel_height);
 

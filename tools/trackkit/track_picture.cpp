@@ -91,7 +91,7 @@ int label_height(int size) { return Sheet::line_height(size) + std::max(2, size 
 void label(Sheet& sheet, double x, double y, const std::string& text, int size, const Rgb& colour) {
   const int pad = std::max(2, size / 5);
   sheet.fill_rect(x, y, x + Sheet::text_width(text, size) + 2 * pad, y + label_height(size), kBlack, 0.7);
-  sheet.text(int(x) + pad, int(y) + pad / 2, text, size, colour);
+  sheet.text(std::floor(x) + pad, std::floor(y) + pad / 2, text, size, colour);
 }
 
 void draw_squares(TrackPicture& picture, const TrackFacts& facts) {
