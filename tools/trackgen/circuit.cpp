@@ -241,7 +241,7 @@ Circuit make_circuit(const TrackParams& params) {
     if (!furniture) continue;
     std::vector<track_folder::Corner>& barriers = furniture->layout.barriers;
     const Fences fences =
-        fence_short_cuts(line, params.width, params.height, std::size_t(track_folder::kMaxBarriers) - barriers.size());
+        fence_short_cuts(line, params.width, params.height, std::size_t(game::kMostBarriers) - barriers.size());
     barriers.insert(barriers.end(), fences.stacks.begin(), fences.stacks.end());
     Circuit circuit{params, std::move(line), furniture->start_line_s, std::move(furniture->layout)};
     if (fences.complete) return circuit;
