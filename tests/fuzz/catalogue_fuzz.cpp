@@ -8,7 +8,7 @@
 #include "trackkit/catalogue_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::enter_game_folder();
+  const fuzz::InGameFolder in_game_folder;
   fuzz::write("maps/maps.txt", data, size);
   fuzz::HeadlessGame game;
   Game& g = game.g;

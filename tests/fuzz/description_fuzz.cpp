@@ -18,7 +18,7 @@ std::vector<std::u16string> lines_of(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::enter_game_folder();
+  const fuzz::InGameFolder in_game_folder;
   fuzz::write("description.txt", data, size);
   trackkit::Description description;
   try {
@@ -30,16 +30,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const track_folder::TrackLayout& layout = description.layout;
   const std::vector<std::u16string> lines = lines_of(track_folder::data_file_text(layout, 400, 400));
-  bool same = text_to_float(lines[2]) == layout.start_x + float(track_folder::kWorldOffsetX) &&
-              text_to_float(lines[3]) == layout.start_y + float(track_folder::kWorldOffsetY) &&
+  bool same = text_to_float(lines[2]) == layout.start_x + float(game::kWorldOffsetX) &&
+              text_to_float(lines[3]) == layout.start_y + float(game::kWorldOffsetY) &&
               text_to_float(lines[4]) == layout.start_heading &&
               text_to_int(lines[11]) == int(layout.barriers.size());
   for (std::size_t k = 0; k < 3; ++k)
-    same = same && text_to_int(lines[5 + 2 * k]) == layout.squares[k].x + track_folder::kWorldOffsetX &&
-           text_to_int(lines[6 + 2 * k]) == layout.squares[k].y + track_folder::kWorldOffsetY;
+    same = same && text_to_int(lines[5 + 2 * k]) == layout.squares[k].x + game::kWorldOffsetX &&
+           text_to_int(lines[6 + 2 * k]) == layout.squares[k].y + game::kWorldOffsetY;
   for (std::size_t b = 0; b < layout.barriers.size(); ++b)
-    same = same && text_to_int(lines[12 + 2 * b]) == layout.barriers[b].x + track_folder::kWorldOffsetX &&
-           text_to_int(lines[13 + 2 * b]) == layout.barriers[b].y + track_folder::kWorldOffsetY;
+    same = same && text_to_int(lines[12 + 2 * b]) == layout.barriers[b].x + game::kWorldOffsetX &&
+           text_to_int(lines[13 + 2 * b]) == layout.barriers[b].y + game::kWorldOffsetY;
   if (!same) __builtin_trap();
   return 0;
 }

@@ -54,10 +54,12 @@ struct GameFolder {
 
 }  // namespace
 
-void enter_game_folder() {
+InGameFolder::InGameFolder() : previous_(fs::current_path()) {
   static const GameFolder folder;
   fs::current_path(folder.root);
 }
+
+InGameFolder::~InGameFolder() { fs::current_path(previous_); }
 
 void write(const std::string& relative, std::string_view bytes) {
   std::ofstream(relative, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));

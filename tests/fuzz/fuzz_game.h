@@ -4,6 +4,7 @@
 // and a headless game on it.
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -12,8 +13,18 @@
 
 namespace fuzz {
 
-// Makes the folder on first use and enters it; the game opens files by relative paths.
-void enter_game_folder();
+// Makes the folder on first use and enters it for one input (the game opens files by
+// relative paths); leaving returns to where libFuzzer reads its corpus.
+class InGameFolder {
+ public:
+  InGameFolder();
+  ~InGameFolder();
+  InGameFolder(const InGameFolder&) = delete;
+  InGameFolder& operator=(const InGameFolder&) = delete;
+
+ private:
+  std::filesystem::path previous_;
+};
 
 // Writes `bytes` to a file of the game folder, `relative` to it.
 void write(const std::string& relative, std::string_view bytes);

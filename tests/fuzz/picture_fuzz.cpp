@@ -5,7 +5,7 @@
 #include "platform/file_error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::enter_game_folder();
+  const fuzz::InGameFolder in_game_folder;
   fuzz::write("picture", data, size);
   static platform::HeadlessPlatform p(true);
   try {

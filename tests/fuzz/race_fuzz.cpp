@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static constexpr int kKeys[] = {37, 38, 39, 40, 82};  // Left Up Right Down R
   FuzzedDataProvider input(data, size);
   const std::string keys = input.ConsumeRandomLengthString(120);
-  fuzz::enter_game_folder();
+  const fuzz::InGameFolder in_game_folder;
   fuzz::write("maps/f/data.txt", input.ConsumeRemainingBytesAsString());
   fuzz::HeadlessGame game;
   Game& g = game.g;

@@ -27,7 +27,7 @@ bool same(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::enter_game_folder();
+  const fuzz::InGameFolder in_game_folder;
   fuzz::write("maps/f/data.txt", data, size);
   fuzz::HeadlessGame game;
   Game& g = game.g;

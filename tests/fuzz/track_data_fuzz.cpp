@@ -4,7 +4,7 @@
 #include "platform/file_error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::enter_game_folder();
+  const fuzz::InGameFolder in_game_folder;
   fuzz::write("maps/f/data.txt", data, size);
   fuzz::HeadlessGame game;
   try {
