@@ -58,8 +58,8 @@ std::string corner_text(double x, double y) {
   return "(" + std::to_string(std::lround(x)) + ", " + std::to_string(std::lround(y)) + ")";
 }
 
-// Everything the description places, against the picture; refuses what the game could
-// not race and returns the warnings for what it races oddly.
+}  // namespace
+
 std::vector<std::string> check_places(const std::string& description_path, const Description& description,
                                       const platform::Pixels& picture, const platform::Pixels& barrier) {
   const track_folder::TrackLayout& layout = description.layout;
@@ -99,6 +99,8 @@ std::vector<std::string> check_places(const std::string& description_path, const
                        ": every race begins with a drive to square 1 that no lap time counts");
   return warnings;
 }
+
+namespace {
 
 // A folder that already holds files would keep the old tiles beside the new ones.
 void make_room(const std::string& out_dir, bool replace) {

@@ -3,10 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "platform/pictures.h"
+#include "trackkit/description.h"
+
 namespace trackkit {
 
 // The size of the default tyre stack, the same as on the bundled tracks.
 constexpr int kDefaultBarrierSize = 28;
+
+// Everything the description places, against the picture and the barrier picture:
+// throws platform::FileError (file and line) for what the game could not race, and
+// returns the warnings for what it races oddly.
+std::vector<std::string> check_places(const std::string& description_path, const Description& description,
+                                      const platform::Pixels& picture, const platform::Pixels& barrier);
 
 // Writes the complete folder `out_dir` (tiles, filler, barrier picture, preview and
 // data.txt with no best time) through the same writer as the bundled tracks. A folder
