@@ -65,8 +65,14 @@ void write(const std::string& relative, std::string_view bytes) {
   std::ofstream(relative, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
 }
 
-HeadlessGame::HeadlessGame() {
-  p.open_window();
+platform::HeadlessPlatform& shared_platform() {
+  static platform::HeadlessPlatform platform(false);
+  static const bool opened = (platform.open_window(), true);
+  (void)opened;
+  return platform;
+}
+
+HeadlessGame::HeadlessGame() : p(shared_platform()) {
   g.Auto = p.load_image("data/car.png", kLargestRotatedSide);
   g.Auto->move_handle_to_centre();
   for (auto& column : g.Map) column.fill(nullptr);

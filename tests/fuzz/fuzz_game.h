@@ -32,9 +32,10 @@ inline void write(const std::string& relative, const std::uint8_t* data, std::si
   write(relative, std::string_view(reinterpret_cast<const char*>(data), size));
 }
 
-// A game without fonts on a headless platform that draws nothing, with the car loaded.
+// A fresh game without fonts, with the car loaded, on the one headless platform of the
+// fuzzer (which draws nothing): a platform per input would cost more than the input.
 struct HeadlessGame {
-  platform::HeadlessPlatform p{false};
+  platform::HeadlessPlatform& p;
   Game g{p};
   HeadlessGame();
 };
