@@ -212,8 +212,8 @@ void jpeg_read_pixels(j_decompress_ptr cinfo, const unsigned char* data, std::si
   }
   // Before decompressing: libjpeg sizes its own buffers by the declared width.
   if (refuse_size(raw, cinfo->image_width, cinfo->image_height)) std::longjmp(errors_of(cinfo)->jump, 1);
-  const bool grey = cinfo->num_components == 1;
-  cinfo->out_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+  // libjpeg-turbo writes RGBA itself (grey spread over the three channels, alpha opaque).
+  cinfo->out_color_space = JCS_EXT_RGBA;
   jpeg_start_decompress(cinfo);
   const JDIMENSION width = cinfo->output_width;
   const JDIMENSION height = cinfo->output_height;
@@ -224,20 +224,9 @@ void jpeg_read_pixels(j_decompress_ptr cinfo, const unsigned char* data, std::si
   raw->width = int(width);
   raw->height = int(height);
   raw->has_alpha = false;
-  const int channels = grey ? 1 : 3;
-  // The row buffer comes from libjpeg's own pool, which jpeg_destroy releases.
-  JSAMPARRAY row = (*cinfo->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(cinfo), JPOOL_IMAGE,
-                                               width * JDIMENSION(channels), 1);
   while (cinfo->output_scanline < height) {
-    unsigned char* out = raw->rgba + std::size_t(cinfo->output_scanline) * stride;
-    jpeg_read_scanlines(cinfo, row, 1);
-    for (JDIMENSION x = 0; x < width; ++x) {
-      const JSAMPLE* in = row[0] + x * JDIMENSION(channels);
-      out[x * 4 + 0] = in[0];
-      out[x * 4 + 1] = in[grey ? 0 : 1];
-      out[x * 4 + 2] = in[grey ? 0 : 2];
-      out[x * 4 + 3] = 0xff;
-    }
+    JSAMPROW row = raw->rgba + std::size_t(cinfo->output_scanline) * stride;
+    jpeg_read_scanlines(cinfo, &row, 1);
   }
   jpeg_finish_decompress(cinfo);
 }
@@ -336,7 +325,9 @@ void write_file(const std::string& path, Encode encode) {
 
 }  // namespace
 
-Pixels decode_picture(const std::string& path, int largest_side) {
+namespace {
+
+RawPicture decode_raw(const std::string& path, int largest_side) {
   static constexpr unsigned char kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   static constexpr unsigned char kJpeg[] = {0xff, 0xd8, 0xff};
   const std::string bytes = read_file(path);
@@ -351,7 +342,20 @@ Pixels decode_picture(const std::string& path, int largest_side) {
     const char* prefix = !raw.error.from_library ? "" : png ? "broken PNG data: " : "broken JPEG data: ";
     throw FileError(path, prefix + std::string(raw.error.text));
   }
+  return raw;
+}
 
+void mask_black(std::uint8_t* rgba, std::size_t bytes) {
+  for (std::size_t i = 0; i + 3 < bytes; i += 4) {
+    const bool black = rgba[i] == 0 && rgba[i + 1] == 0 && rgba[i + 2] == 0;
+    rgba[i + 3] = black ? 0 : 0xff;
+  }
+}
+
+}  // namespace
+
+Pixels decode_picture(const std::string& path, int largest_side) {
+  const RawPicture raw = decode_raw(path, largest_side);
   const std::unique_ptr<unsigned char, decltype(&std::free)> owned(raw.rgba, &std::free);
   Pixels pixels(raw.width, raw.height);
   pixels.has_alpha = raw.has_alpha;
@@ -359,12 +363,18 @@ Pixels decode_picture(const std::string& path, int largest_side) {
   return pixels;
 }
 
+DecodedPicture decode_masked_picture(const std::string& path, int largest_side) {
+  const RawPicture raw = decode_raw(path, largest_side);
+  DecodedPicture picture;
+  picture.width = raw.width;
+  picture.height = raw.height;
+  picture.rgba.reset(raw.rgba);
+  if (!raw.has_alpha) mask_black(raw.rgba, std::size_t(raw.width) * std::size_t(raw.height) * 4);
+  return picture;
+}
+
 void apply_mask_rule(Pixels& pixels) {
-  if (pixels.has_alpha) return;
-  for (std::size_t i = 0; i + 3 < pixels.rgba.size(); i += 4) {
-    const bool black = pixels.rgba[i] == 0 && pixels.rgba[i + 1] == 0 && pixels.rgba[i + 2] == 0;
-    pixels.rgba[i + 3] = black ? 0 : 0xff;
-  }
+  if (!pixels.has_alpha) mask_black(pixels.rgba.data(), pixels.rgba.size());
 }
 
 void write_png(const std::string& path, const Pixels& pixels) {

@@ -2,6 +2,8 @@
 // PNG and JPEG files to and from plain RGBA pixels. Used by the game (through
 // Platform::load_image) and by the tools that make pictures and tracks.
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,20 @@ struct Pixels {
 // also for a picture wider or higher than `largest_side` (found before decoding it).
 constexpr int kAnySide = 1 << 26;
 Pixels decode_picture(const std::string& path, int largest_side = kAnySide);
+
+// A picture ready for a texture: decoded and masked, in one block of its own, so it can
+// be handed from a decoding thread to the texture without a copy.
+struct DecodedPicture {
+  struct FreeBlock {
+    void operator()(std::uint8_t* block) const { std::free(block); }
+  };
+  int width = 0;
+  int height = 0;
+  std::unique_ptr<std::uint8_t[], FreeBlock> rgba;  // width * height * 4 bytes, top row first
+};
+
+// decode_picture and apply_mask_rule in one, without copying the pixels. Thread-safe.
+DecodedPicture decode_masked_picture(const std::string& path, int largest_side);
 
 // The game's mask rule: a picture without an alpha channel gets pure black (0, 0, 0)
 // transparent and everything else opaque; a picture with alpha is left as it is.

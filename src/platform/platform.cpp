@@ -11,6 +11,7 @@
 
 #include "platform/file_error.h"
 #include "platform/fonts.h"
+#include "platform/picture_batch.h"
 #include "platform/pictures.h"
 
 namespace platform {
@@ -175,26 +176,39 @@ std::size_t Platform::picture_bytes_alive() {
 
 ImagePtr Platform::load_image(const std::string& path, int largest_side) {
   record_setup("load_image " + path);
-  Pixels pixels = decode_picture(path, largest_side);
-  if (picture_bytes_alive() + pixels.rgba.size() > picture_budget_)
-    throw FileError(path, format("%d x %d pixels; with it the pictures loaded would take more than ", pixels.width,
-                                 pixels.height) +
+  return make_image(path, decode_masked_picture(path, largest_side));
+}
+
+ImagePtr Platform::make_image(const std::string& path, DecodedPicture&& picture) {
+  const std::size_t bytes = std::size_t(picture.width) * std::size_t(picture.height) * 4;
+  if (picture_bytes_alive() + bytes > picture_budget_)
+    throw FileError(path, format("%d x %d pixels; with it the pictures loaded would take more than ", picture.width,
+                                 picture.height) +
                               std::to_string(picture_budget_ >> 20) + " MiB");
-  apply_mask_rule(pixels);
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.rgba.data(), pixels.width, pixels.height, 32,
-                                                            pixels.width * 4, SDL_PIXELFORMAT_ABGR8888);
-  if (!surface) throw FileError(path, std::string("no drawing surface: ") + SDL_GetError());
   auto image = std::make_shared<Image>();
-  image->width = pixels.width;
-  image->height = pixels.height;
+  image->width = picture.width;
+  image->height = picture.height;
   image->path = path;
-  image->texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  SDL_FreeSurface(surface);
+  image->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, picture.width,
+                                     picture.height);
   if (!image->texture) throw FileError(path, std::string("no texture: ") + SDL_GetError());
+  if (SDL_UpdateTexture(image->texture, nullptr, picture.rgba.get(), picture.width * 4) != 0)
+    throw FileError(path, std::string("no texture: ") + SDL_GetError());
   SDL_SetTextureBlendMode(image->texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(image->texture, SDL_ScaleModeLinear);
   pictures_.push_back(image);
   return image;
+}
+
+ImageBatch::ImageBatch(Platform& platform, std::vector<std::string> paths, int largest_side)
+    : platform_(platform), decoding_(std::make_unique<PictureBatch>(std::move(paths), largest_side)) {}
+ImageBatch::ImageBatch(ImageBatch&&) noexcept = default;
+ImageBatch::~ImageBatch() = default;
+
+ImagePtr ImageBatch::next() {
+  const std::string path = decoding_->next_path();
+  platform_.record_setup("load_image " + path);
+  return platform_.make_image(path, decoding_->take_next());
 }
 
 FontPtr Platform::load_font(const std::string& name, const std::string& path, int pixel_height) {

@@ -40,6 +40,24 @@ struct Image {
 };
 using ImagePtr = std::shared_ptr<Image>;
 
+class PictureBatch;
+struct DecodedPicture;
+class Platform;
+
+// Pictures decoded ahead on worker threads; next() makes the image of each, in the order
+// they were listed, on the thread that calls it.
+class ImageBatch {
+ public:
+  ImageBatch(Platform& platform, std::vector<std::string> paths, int largest_side);
+  ImageBatch(ImageBatch&&) noexcept;
+  ~ImageBatch();
+  ImagePtr next();  // throws FileError as load_image does
+
+ private:
+  Platform& platform_;
+  std::unique_ptr<PictureBatch> decoding_;
+};
+
 struct FontFace;  // glyph atlas and metrics, defined in fonts.h
 using FontPtr = std::shared_ptr<const FontFace>;
 
@@ -100,6 +118,11 @@ class Platform {
   // when the file cannot be used. `name` labels the font in the drawing record.
   static constexpr std::size_t kPictureBudget = std::size_t(768) << 20;
   ImagePtr load_image(const std::string& path, int largest_side);
+  // Many pictures at once, decoded on all cores, each checked as load_image does; take
+  // them with next(), in order.
+  ImageBatch load_images(std::vector<std::string> paths, int largest_side) {
+    return ImageBatch(*this, std::move(paths), largest_side);
+  }
   void set_picture_budget(std::size_t bytes) { picture_budget_ = bytes; }  // test hook
   FontPtr load_font(const std::string& name, const std::string& path, int pixel_height);
 
@@ -135,6 +158,8 @@ class Platform {
   Keyboard& keyboard() { return keyboard_; }
 
  private:
+  friend class ImageBatch;
+  ImagePtr make_image(const std::string& path, DecodedPicture&& picture);  // the texture, on this thread
   void apply_draw_color();
   std::size_t picture_bytes_alive();
   void record_draw(bool with_font, std::string operation);

@@ -56,15 +56,19 @@ void fill_tile_grid(Game& g, const std::u16string& mapname) {
   const int W = g.mapwidth / game::kTileSize, H = g.mapheight / game::kTileSize;
   const int last_column = W + kFillerCellsBefore + kFillerCellsAfter - 1;
   const int last_row = H + kFillerCellsBefore + kFillerCellsAfter - 1;
-  // Every filler cell shows the same picture: decode it once.
-  const platform::ImagePtr filler = g.p.load_image(folder + "/default.jpg", kLargestTileSide);
+  // The filler first, then the tiles in the order the cells below take them. Every
+  // filler cell shows the same picture: it is decoded once.
+  std::vector<std::string> paths{folder + "/default.jpg"};
+  for (int column = 0; column < W; ++column)
+    for (int row = 0; row < H; ++row) paths.push_back(folder + "/" + tile_file_name(column, row));
+  platform::ImageBatch pictures = g.p.load_images(std::move(paths), kLargestTileSide);
+  const platform::ImagePtr filler = pictures.next();
   for (g.i = 0; g.i <= last_column; ++g.i)
     for (g.j = 0; g.j <= last_row; ++g.j) {
       auto& cell = g.Map[std::size_t(g.i)][std::size_t(g.j)];
       if (g.i >= kFillerCellsBefore && g.i < W + kFillerCellsBefore && g.j >= kFillerCellsBefore &&
           g.j < H + kFillerCellsBefore)
-        cell = g.p.load_image(folder + "/" + tile_file_name(g.i - kFillerCellsBefore, g.j - kFillerCellsBefore),
-                             kLargestTileSide);
+        cell = pictures.next();
       else
         cell = filler;
     }

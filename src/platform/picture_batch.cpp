@@ -1,0 +1,68 @@
+#include "platform/picture_batch.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+// How far the workers may run ahead of the caller: enough to keep them busy while it
+// makes a texture, few enough that only a handful of decoded pictures wait in memory.
+constexpr std::size_t kLookahead = 8;
+
+std::size_t worker_count(std::size_t pictures) {
+  const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  return std::min(cores, pictures);
+}
+
+}  // namespace
+
+PictureBatch::PictureBatch(std::vector<std::string> paths, int largest_side)
+    : paths_(std::move(paths)), largest_side_(largest_side), slots_(paths_.size()) {
+  const std::size_t workers = worker_count(paths_.size());
+  for (std::size_t i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
+}
+
+PictureBatch::~PictureBatch() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  for (std::thread& worker : workers_) worker.join();
+}
+
+DecodedPicture PictureBatch::take_next() {
+  std::unique_lock lock(mutex_);
+  Slot& slot = slots_[next_to_take_];
+  changed_.wait(lock, [&] { return slot.done; });
+  ++next_to_take_;
+  lock.unlock();
+  changed_.notify_all();  // a worker waiting for room may go on
+  if (slot.error) std::rethrow_exception(slot.error);
+  return std::move(slot.picture);
+}
+
+void PictureBatch::work() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    changed_.wait(lock, [&] {
+      return stopping_ || next_to_decode_ == paths_.size() || next_to_decode_ < next_to_take_ + kLookahead;
+    });
+    if (stopping_ || next_to_decode_ == paths_.size()) return;
+    const std::size_t index = next_to_decode_++;
+    lock.unlock();
+    Slot result;
+    try {
+      result.picture = decode_masked_picture(paths_[index], largest_side_);
+    } catch (...) {
+      result.error = std::current_exception();
+    }
+    result.done = true;
+    lock.lock();
+    slots_[index] = std::move(result);
+    changed_.notify_all();
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+// Decodes a list of pictures on worker threads, a few ahead of the one the caller waits
+// for, and hands them back in the list's order. The workers touch nothing but the files
+// and their own buffers; textures are made by the caller.
+#include <condition_variable>
+#include <cstddef>
+#include <exception>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/pictures.h"
+
+namespace platform {
+
+class PictureBatch {
+ public:
+  PictureBatch(std::vector<std::string> paths, int largest_side);  // see decode_picture
+  ~PictureBatch();  // stops the workers; pictures not taken are dropped
+  PictureBatch(const PictureBatch&) = delete;
+  PictureBatch& operator=(const PictureBatch&) = delete;
+
+  // The next picture in the list's order and its path, waiting for it if need be.
+  // Throws the FileError its decoding threw.
+  const std::string& next_path() const { return paths_[next_to_take_]; }
+  DecodedPicture take_next();
+
+ private:
+  struct Slot {
+    bool done = false;
+    DecodedPicture picture;
+    std::exception_ptr error;
+  };
+  void work();
+
+  const std::vector<std::string> paths_;
+  const int largest_side_;
+  std::vector<Slot> slots_;
+  std::size_t next_to_decode_ = 0;
+  std::size_t next_to_take_ = 0;
+  bool stopping_ = false;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<std::thread> workers_;
+};
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+#include "platform/picture_batch.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/file_error.h"
+#include "support/temp_folder.h"
+
+namespace platform {
+namespace {
+
+class PictureBatchTest : public test_support::TempFolderTest {
+ protected:
+  // Picture n is n pixels wide: a black pixel, then red n. Its width tells where it came from.
+  std::vector<std::string> numbered_pictures(int count) {
+    std::vector<std::string> paths;
+    for (int n = 1; n <= count; ++n) {
+      Pixels pixels(n + 1, 1);
+      for (int x = 1; x <= n; ++x) pixels.at(x, 0)[0] = std::uint8_t(n);
+      paths.push_back(file("picture" + std::to_string(n) + ".png"));
+      write_png(paths.back(), pixels);
+    }
+    return paths;
+  }
+};
+
+TEST_F(PictureBatchTest, HandsBackEveryPictureMaskedInTheListsOrder) {
+  const std::vector<std::string> paths = numbered_pictures(40);
+  PictureBatch batch(paths, kAnySide);
+  for (int n = 1; n <= 40; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(batch.next_path(), paths[std::size_t(n - 1)]);
+    const DecodedPicture picture = batch.take_next();
+    ASSERT_EQ(picture.width, n + 1);
+    EXPECT_EQ(picture.rgba[3], 0) << "pure black is a hole";
+    EXPECT_EQ(picture.rgba[4], n);
+    EXPECT_EQ(picture.rgba[7], 255);
+  }
+}
+
+TEST_F(PictureBatchTest, EachBrokenPictureThrowsInItsTurnAndTheRestCanBeLeft) {
+  std::vector<std::string> paths = numbered_pictures(30);
+  paths[4] = file("missing.jpg");
+  test_support::write_bytes(paths[5], "\xff\xd8\xff and no more");
+  PictureBatch batch(paths, kAnySide);
+  for (int n = 0; n < 4; ++n) batch.take_next();
+  for (const char* problem : {"file not found", "broken JPEG data: "}) {
+    const std::string path = batch.next_path();
+    try {
+      batch.take_next();
+      ADD_FAILURE() << path << " decoded";
+    } catch (const FileError& error) {
+      EXPECT_EQ(error.path(), path);
+      EXPECT_EQ(error.problem().rfind(problem, 0), 0u) << error.problem();
+    }
+  }
+  EXPECT_EQ(batch.take_next().width, 8);
+  // Leaving the batch here stops its workers with 23 pictures untaken.
+}
+
+}  // namespace
+}  // namespace platform
