@@ -2,10 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 #include "game/state/picture_sizes.h"
 #include "platform/pictures.h"
+#include "support/temp_folder.h"
 
 namespace fuzz {
 namespace {
@@ -44,12 +44,8 @@ fs::path make_game_folder(const fs::path& root) {
 
 // Removed when the fuzzer exits.
 struct GameFolder {
-  fs::path root = make_game_folder(fs::temp_directory_path() /
-                                   ("kurvenjagd-fuzz-" + std::to_string(std::random_device{}())));
-  ~GameFolder() {
-    std::error_code ignored;
-    fs::remove_all(root, ignored);
-  }
+  test_support::TempFolder temp{"kurvenjagd-fuzz"};
+  fs::path root = make_game_folder(temp.folder());
 };
 
 }  // namespace

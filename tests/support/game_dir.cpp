@@ -1,6 +1,5 @@
 #include "support/game_dir.h"
 
-#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -12,17 +11,6 @@ namespace test_support {
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path fresh_temp_dir() {
-  static int counter = 0;
-  const fs::path dir = fs::temp_directory_path() /
-                       ("kurvenjagd-test-" +
-                        std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + "-" +
-                        std::to_string(++counter));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
 
 std::string with_crlf(const std::vector<std::string>& lines) {
   std::string bytes;
@@ -61,21 +49,21 @@ std::vector<std::string> GameDir::default_data(int width, int height) {
           x(width / 2 - 75), y(20), x(width - 175), y(mid_y - 75), "1", x(width / 2), y(height - 60), ""};
 }
 
-GameDir::GameDir(const std::vector<TrackSpec>& tracks, int unlocked) : root_(fresh_temp_dir()) {
+GameDir::GameDir(const std::vector<TrackSpec>& tracks, int unlocked) {
   const fs::path assets = fs::path(KURVENJAGD_SOURCE_DIR) / "assets" / "fonts";
-  fs::create_directories(root_ / "data");
-  fs::copy_file(assets / "KurvenjagdSegment-Regular.ttf", root_ / "data" / "Digir___.ttf");
-  fs::copy_file(assets / "KurvenjagdRund-Medium.ttf", root_ / "data" / "Adventure Subtitles.ttf");
-  write_solid_picture((root_ / "data" / "car.png").string(), 17, 33, 220, 30, 30);
-  write_solid_picture((root_ / "data" / "bg.jpg").string(), 1024, 768, 60, 90, 60);
-  write_solid_picture((root_ / "data" / "arrowr.png").string(), 30, 50, 240, 240, 240);
-  write_solid_picture((root_ / "data" / "arrowl.png").string(), 30, 50, 240, 240, 240);
+  fs::create_directories(root() / "data");
+  fs::copy_file(assets / "KurvenjagdSegment-Regular.ttf", root() / "data" / "Digir___.ttf");
+  fs::copy_file(assets / "KurvenjagdRund-Medium.ttf", root() / "data" / "Adventure Subtitles.ttf");
+  write_solid_picture((root() / "data" / "car.png").string(), 17, 33, 220, 30, 30);
+  write_solid_picture((root() / "data" / "bg.jpg").string(), 1024, 768, 60, 90, 60);
+  write_solid_picture((root() / "data" / "arrowr.png").string(), 30, 50, 240, 240, 240);
+  write_solid_picture((root() / "data" / "arrowl.png").string(), 30, 50, 240, 240, 240);
 
   std::vector<std::string> catalogue{std::to_string(tracks.size()), std::to_string(unlocked + game::kUnlockOffset)};
   for (const TrackSpec& track : tracks) {
     catalogue.push_back(track.folder);
     catalogue.push_back(track.name);
-    const fs::path folder = root_ / "maps" / track.folder;
+    const fs::path folder = root() / "maps" / track.folder;
     fs::create_directories(folder);
     if (!track.copy_from.empty()) {
       fs::copy(track.copy_from, folder, fs::copy_options::recursive);
@@ -96,25 +84,24 @@ GameDir::GameDir(const std::vector<TrackSpec>& tracks, int unlocked) : root_(fre
   }
   write("maps/maps.txt", with_crlf(catalogue));
   previous_directory_ = fs::current_path();
-  fs::current_path(root_);
+  fs::current_path(root());
 }
 
 GameDir::~GameDir() {
   std::error_code ignored;
   fs::current_path(previous_directory_, ignored);
-  fs::remove_all(root_, ignored);
 }
 
 std::string GameDir::read(const std::string& relative) const {
-  std::ifstream in(root_ / relative, std::ios::binary);
+  std::ifstream in(root() / relative, std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();
 }
 
 void GameDir::write(const std::string& relative, const std::string& bytes) const {
-  fs::create_directories((root_ / relative).parent_path());
-  std::ofstream out(root_ / relative, std::ios::binary);
+  fs::create_directories((root() / relative).parent_path());
+  std::ofstream out(root() / relative, std::ios::binary);
   out << bytes;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.h"
+
 namespace test_support {
 
 struct TrackSpec {
@@ -35,7 +37,7 @@ class GameDir {
   GameDir(const GameDir&) = delete;
   GameDir& operator=(const GameDir&) = delete;
 
-  const std::filesystem::path& root() const { return root_; }
+  const std::filesystem::path& root() const { return temp_.folder(); }
   std::string read(const std::string& relative) const;
   void write(const std::string& relative, const std::string& bytes) const;
 
@@ -43,7 +45,7 @@ class GameDir {
   static std::vector<std::string> default_data(int width, int height);
 
  private:
-  std::filesystem::path root_;
+  TempFolder temp_{"kurvenjagd-test"};
   std::filesystem::path previous_directory_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
-// A fresh folder under the system's temp folder for one test, removed afterwards, and
-// whole-file reads and writes for fixtures.
+// A fresh folder under the system's temp folder, removed with all it holds when the
+// object goes, and whole-file reads and writes for fixtures. Every test folder comes
+// from here, so two test runs at once (two builds) never share a file.
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -8,22 +9,26 @@
 #include <string>
 #include <string_view>
 
-#include <gtest/gtest.h>
-
 namespace test_support {
 
-class TempFolderTest : public testing::Test {
- protected:
-  TempFolderTest()
-      : dir_(std::filesystem::temp_directory_path() / ("kurvenjagd-" + std::to_string(std::random_device{}()))) {
-    std::filesystem::create_directories(dir_);
+class TempFolder {
+ public:
+  explicit TempFolder(std::string_view prefix = "kurvenjagd") {
+    std::random_device random;
+    // create_directory is false when the name is taken: draw again rather than share it.
+    do {
+      dir_ = std::filesystem::temp_directory_path() / (std::string(prefix) + "-" + std::to_string(random()));
+    } while (!std::filesystem::create_directory(dir_));
   }
-  ~TempFolderTest() override {
+  ~TempFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(dir_, ignored);
   }
-  std::string file(const std::string& name) const { return (dir_ / name).string(); }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
   const std::filesystem::path& folder() const { return dir_; }
+  std::string file(const std::string& name) const { return (dir_ / name).string(); }
 
  private:
   std::filesystem::path dir_;

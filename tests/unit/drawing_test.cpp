@@ -1,23 +1,19 @@
 // Real pixels from the offscreen surface: blending, rotation, text placement.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <vector>
 
 #include "platform/fonts.h"
 #include "platform/headless_platform.h"
 #include "platform/pictures.h"
 #include "support/game_dir.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 using platform::HeadlessPlatform;
 
 const std::string kMenuFont = std::string(KURVENJAGD_SOURCE_DIR) + "/assets/fonts/KurvenjagdRund-Medium.ttf";
-
-std::string temp_picture(const std::string& name) {
-  return (std::filesystem::temp_directory_path() / ("kurvenjagd-drawing-" + name)).string();
-}
 
 TEST(Drawing, HalfBlackRectangleHalvesTheColourBelow) {
   HeadlessPlatform p;
@@ -61,7 +57,8 @@ TEST(Drawing, OvalIsInscribedInItsRectangle) {
 
 TEST(Drawing, PictureRotatesAboutAHalfPixelCentre) {
   // 33 x 17: the handle lies at (16.5, 8.5). The top-left quarter is red, the rest blue.
-  const std::string path = temp_picture("rotate.png");
+  const test_support::TempFolder temp;
+  const std::string path = temp.file("rotate.png");
   platform::Pixels pixels(33, 17);
   pixels.has_alpha = true;
   for (int y = 0; y < 17; ++y)
@@ -96,11 +93,11 @@ TEST(Drawing, PictureRotatesAboutAHalfPixelCentre) {
   p.draw_image(*image, 500, 300);
   EXPECT_EQ(p.pixel(504, 290).r, 255);
   EXPECT_EQ(p.pixel(496, 310).b, 255);
-  std::filesystem::remove(path);
 }
 
 TEST(Drawing, MaskedJpegBlackIsAHole) {
-  const std::string path = temp_picture("mask.jpg");
+  const test_support::TempFolder temp;
+  const std::string path = temp.file("mask.jpg");
   test_support::write_solid_picture(path, 64, 64, 0, 0, 0);
   HeadlessPlatform p;
   p.open_window();
@@ -109,7 +106,6 @@ TEST(Drawing, MaskedJpegBlackIsAHole) {
   p.set_color(255, 255, 255);
   p.draw_image(*p.load_image(path, 1024), 10, 10);
   EXPECT_EQ(p.pixel(40, 40).g, 200);  // the green below shows through
-  std::filesystem::remove(path);
 }
 
 // The bottom-most row of a glyph with ink, scanning a column range.

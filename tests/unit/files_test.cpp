@@ -47,7 +47,7 @@ TEST(LineBytesTest, KeepsTheLowByteAndEndsWithCrLf) {
   EXPECT_EQ(line_bytes(u""), "\r\n");
 }
 
-class FilesTest : public test_support::TempFolderTest {
+class FilesTest : public testing::Test, protected test_support::TempFolder {
  protected:
   std::vector<std::string> folder_entries() const {
     std::vector<std::string> names;

@@ -11,7 +11,7 @@
 namespace platform {
 namespace {
 
-class PictureBatchTest : public test_support::TempFolderTest {
+class PictureBatchTest : public testing::Test, protected test_support::TempFolder {
  protected:
   // Picture n is n pixels wide: a black pixel, then red n. Its width tells where it came from.
   std::vector<std::string> numbered_pictures(int count) {

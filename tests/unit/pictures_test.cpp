@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class PicturesTest : public test_support::TempFolderTest {
+class PicturesTest : public testing::Test, protected test_support::TempFolder {
 };
 
 using test_support::read_bytes;

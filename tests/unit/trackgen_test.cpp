@@ -5,10 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
-#include <random>
 #include <tuple>
 
 #include "game/race/laps.h"
@@ -22,6 +19,7 @@
 #include "trackgen/generate.h"
 #include "trackgen/nearest.h"
 #include "support/shortest_drive.h"
+#include "support/temp_folder.h"
 
 namespace trackgen {
 // Names the circuit in test failures instead of dumping its bytes.
@@ -254,20 +252,10 @@ TEST(Circuits, DifferentSeedsGiveDifferentCircuits) {
 
 class TrackFolderTest : public testing::Test {
  protected:
-  TrackFolderTest()
-      : dir_(fs::temp_directory_path() / ("kurvenjagd-trackgen-" + std::to_string(std::random_device{}()))) {
-    fs::create_directories(dir_);
-  }
-  ~TrackFolderTest() override { fs::remove_all(dir_); }
 
   std::string path(const std::string& name) const { return (dir_ / name).string(); }
-  std::string read(const std::string& name) const {
-    std::ifstream in(path(name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  void write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(path(name), std::ios::binary) << bytes;
-  }
+  std::string read(const std::string& name) const { return test_support::read_bytes(path(name)); }
+  void write(const std::string& name, const std::string& bytes) const { test_support::write_bytes(path(name), bytes); }
 
   // A filler whose colour tells where in it a pixel came from.
   static platform::Pixels gradient_filler() {
@@ -307,7 +295,8 @@ class TrackFolderTest : public testing::Test {
                                      plain(28, 28, 30, 30, 30), small_layout(), keep_existing_data);
   }
 
-  fs::path dir_;
+  test_support::TempFolder temp_{"kurvenjagd-trackgen"};
+  const fs::path dir_ = temp_.folder();
 };
 
 void expect_colour_near(const platform::Pixels& pixels, int x, int y, int r, int g, int b) {

@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdlib>
 #include <functional>
-#include <random>
 #include <set>
 #include <sstream>
 
@@ -20,6 +19,7 @@
 #include "replay/replay.h"
 #include "support/autopilot.h"
 #include "support/game_dir.h"
+#include "support/temp_folder.h"
 #include "trackkit/build.h"
 #include "trackkit/catalogue_file.h"
 #include "trackkit/check.h"
@@ -125,14 +125,13 @@ TEST(TrackKit, BuiltTrackChecksCleanRacesLapsAndListsItsBestTime) {
 // A scratch folder with maps/ holding one clean 400 x 400 track "kurs", built by the kit.
 class MapsDir : public testing::Test {
  protected:
-  MapsDir() : root_(fs::temp_directory_path() / ("kurvenjagd-trackkit-" + std::to_string(std::random_device{}()))) {
+  MapsDir() {
     fs::create_directories(root_ / "maps");
     write_circuit_picture(path("kurs.png"), 400, 400);
     write_file(root_ / "kurs.txt", "start 75 75 270\nsquare 0 0\nsquare 250 0\nsquare 250 250\nbarrier 10 300\n");
     trackkit::build_track(path("kurs.png"), path("kurs.txt"), path("maps/kurs"));
     write_file(root_ / "maps/maps.txt", "1\r\n39\r\nkurs\r\nKurs\r\n");
   }
-  ~MapsDir() override { fs::remove_all(root_); }
 
   std::string path(const std::string& relative) const { return (root_ / relative).string(); }
 
@@ -147,7 +146,8 @@ class MapsDir : public testing::Test {
     write_file(root_ / relative, bytes);
   }
 
-  fs::path root_;
+  test_support::TempFolder temp_{"kurvenjagd-trackkit"};
+  const fs::path root_ = temp_.folder();
 };
 
 TEST_F(MapsDir, CheckNamesEachProblemWithFileAndLine) {
