@@ -20,7 +20,4 @@ tests/wine/wine.sh --stop
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
       -DCMAKE_CXX_COMPILER=clang++ -DKURVENJAGD_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"
-# The clang-built generator fences Alpenschleife with other walls than g++'s, and those
-# leave a short cut; players get the g++ build's tracks, so only that build checks them
-# for short cuts until both compilers give the same walls.
-(cd build-sanitize && ctest --output-on-failure -j"$jobs" -LE window -E '^BundledTracks\.NoShortCutAcrossTheGrass$')
+(cd build-sanitize && ctest --output-on-failure -j"$jobs" -LE window)

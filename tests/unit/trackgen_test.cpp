@@ -211,6 +211,24 @@ TEST(BundledTracks, EveryTrackHasTyreBarriersAndFitsTheGame) {
   }
 }
 
+// The players' tracks come from a g++ build; a build with another compiler (the sanitizer
+// build, a contributor's clang) must make the very same ones, or its tests check other tracks.
+TEST(BundledTracks, EveryCompilerMakesTheSameTracks) {
+  struct Start {
+    float x, y, heading;  // as in data.txt
+    std::size_t barriers;
+  };
+  const Start expected[] = {{1555.9829f, 779.9576f, 269.7935f, 309}, {2765.34f, 2830.616f, 269.50546f, 554},
+                            {4859.712f, 2431.1008f, 178.72304f, 880}};
+  for (std::size_t k = 0; k < trackgen::kBundledTracks.size(); ++k) {
+    const track_folder::TrackLayout& layout = circuit_for(trackgen::kBundledTracks[k].params).layout;
+    EXPECT_EQ(layout.start_x + float(game::kWorldOffsetX), expected[k].x) << trackgen::kBundledTracks[k].folder;
+    EXPECT_EQ(layout.start_y + float(game::kWorldOffsetY), expected[k].y) << trackgen::kBundledTracks[k].folder;
+    EXPECT_EQ(layout.start_heading, expected[k].heading) << trackgen::kBundledTracks[k].folder;
+    EXPECT_EQ(layout.barriers.size(), expected[k].barriers) << trackgen::kBundledTracks[k].folder;
+  }
+}
+
 // Leaving the road gains nothing: between consecutive checkpoint squares, the shortest
 // drive that touches no tyre stack is at least 90 % as long as the shortest drive on the
 // road and its kerbs. That drive, not the centre line, is the yardstick: on a twisty track

@@ -112,7 +112,10 @@ Outline hairpins(Rng& rng, Vec2 top_left, Vec2 bottom_right) {
     outline.points.push_back({x, y});
     outline.radii.push_back(radius);
   };
-  add(0, rng.between(0, 0.04), rng.between(300, 500));
+  // Each number is drawn in a statement of its own: compilers evaluate a call's arguments in
+  // different orders, and the same seed must give the same track with every one of them.
+  const double first_radius = rng.between(300, 500);
+  add(0, rng.between(0, 0.04), first_radius);
   for (int i = 0; i < turns; ++i) {
     const double x = i % 2 == 0 ? 1 : inner;
     const double y = 0.9 * i / turns + rng.between(0, 0.04);
@@ -120,11 +123,13 @@ Outline hairpins(Rng& rng, Vec2 top_left, Vec2 bottom_right) {
     add(x, y, 400);  // both corners of a hairpin share its width
     add(x + rng.between(-0.004, 0.004), y + gap, 400);
   }
-  add(rng.between(0, 0.04), 1, rng.between(350, 500));
+  const double last_radius = rng.between(350, 500);
+  add(rng.between(0, 0.04), 1, last_radius);
   const int sweepers = 1 + rng.below(2);
   for (int k = 0; k < sweepers; ++k) {
     const double y = sweepers == 1 ? rng.between(0.4, 0.6) : (k == 0 ? rng.between(0.6, 0.75) : rng.between(0.25, 0.4));
-    add(rng.between(0.04, 0.14), y, rng.between(600, 1200));
+    const double radius = rng.between(600, 1200);
+    add(rng.between(0.04, 0.14), y, radius);
   }
 
   const bool mirror_x = rng.below(2) == 1;
