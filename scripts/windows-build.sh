@@ -13,7 +13,7 @@ cache_file="$root/build-windows/CMakeCache.txt"
 if [ -f "$cache_file" ] && ! grep -qxF "KURVENJAGD_WINDOWS_PREFIX:UNINITIALIZED=$prefix" "$cache_file"; then
   rm "$cache_file"
 fi
-cmake -S "$root" -B "$root/build-windows" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S "$root" -B "$root/build-windows" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKURVENJAGD_WARNINGS_AS_ERRORS=ON \
       -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DKURVENJAGD_WINDOWS_PREFIX="$prefix" \
       -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tests/wine/wine.sh" -DKURVENJAGD_LINUX_BUILD="$linux_build" >/dev/null
 cmake --build "$root/build-windows" -j"$(nproc)"

@@ -2,6 +2,7 @@
 // queries for a few hundred flips.
 #include "fuzz/fuzz_game.h"
 #include "platform/key_script.h"
+#include "platform/keys.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::vector<platform::ScriptGroup> groups;
@@ -14,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   p.open_window();
   p.set_script(std::move(groups));
   for (int frame = 0; frame < 300 && !p.script_done(); ++frame) {
-    p.key_down(38);
-    p.key_hit(27);
+    p.key_down(platform::key::kUp);
+    p.key_hit(platform::key::kEscape);
     if (frame % 50 == 49) p.wait_key();
     p.close_requested();
     p.flip();

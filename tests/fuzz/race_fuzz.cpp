@@ -6,9 +6,11 @@
 #include "game/race/play_game.h"
 #include "game/race/track_loader.h"
 #include "platform/file_error.h"
+#include "platform/keys.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static constexpr int kKeys[] = {37, 38, 39, 40, 82};  // Left Up Right Down R
+  using namespace platform::key;
+  static constexpr int kKeys[] = {kLeft, kUp, kRight, kDown, kR};
   FuzzedDataProvider input(data, size);
   const std::string keys = input.ConsumeRandomLengthString(120);
   const fuzz::InGameFolder in_game_folder;

@@ -163,7 +163,11 @@ std::u16string GetFloat(float Value, int DNP) {
   return Back;
 }
 
-std::u16string ZahlZweistellig(int zahl) { return zahl < 10 ? u"0" + int_to_text(zahl) : int_to_text(zahl); }
+std::u16string ZahlZweistellig(int zahl) {
+  std::u16string text = int_to_text(zahl);
+  if (zahl < 10) text.insert(text.begin(), u'0');
+  return text;
+}
 
 std::u16string latin1(std::string_view bytes) {
   std::u16string text;
