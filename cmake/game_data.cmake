@@ -14,25 +14,19 @@ add_custom_command(
   DEPENDS ${CMAKE_SOURCE_DIR}/assets/fonts/KurvenjagdSegment-Regular.ttf ${CMAKE_SOURCE_DIR}/assets/fonts/KurvenjagdRund-Medium.ttf
   COMMENT "Laying out the fonts in data/")
 
-set(GAME_DATA_OUTPUTS ${FONT_FILES})
-if(TARGET kurvenjagd-art)
-  set(ART_FILES ${DATA_DIR}/car.png ${DATA_DIR}/bg.jpg ${DATA_DIR}/arrowr.png ${DATA_DIR}/arrowl.png)
-  add_custom_command(
-    OUTPUT ${ART_FILES}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${DATA_DIR}
-    COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:kurvenjagd-art> ${DATA_DIR}
-    DEPENDS kurvenjagd-art
-    COMMENT "Drawing the game's pictures in data/")
-  list(APPEND GAME_DATA_OUTPUTS ${ART_FILES})
-endif()
-if(TARGET kurvenjagd-trackgen)
-  add_custom_command(
-    OUTPUT ${MAPS_DIR}/.bundled
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${MAPS_DIR}
-    COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:kurvenjagd-trackgen> --bundle ${MAPS_DIR}
-    COMMAND ${CMAKE_COMMAND} -E touch ${MAPS_DIR}/.bundled
-    DEPENDS kurvenjagd-trackgen
-    COMMENT "Generating the bundled tracks in maps/")
-  list(APPEND GAME_DATA_OUTPUTS ${MAPS_DIR}/.bundled)
-endif()
-add_custom_target(game_data ALL DEPENDS ${GAME_DATA_OUTPUTS})
+set(ART_FILES ${DATA_DIR}/car.png ${DATA_DIR}/bg.jpg ${DATA_DIR}/arrowr.png ${DATA_DIR}/arrowl.png)
+add_custom_command(
+  OUTPUT ${ART_FILES}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${DATA_DIR}
+  COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:kurvenjagd-art> ${DATA_DIR}
+  DEPENDS kurvenjagd-art
+  COMMENT "Drawing the game's pictures in data/")
+
+add_custom_command(
+  OUTPUT ${MAPS_DIR}/.bundled
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${MAPS_DIR}
+  COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:kurvenjagd-trackgen> --bundle ${MAPS_DIR}
+  COMMAND ${CMAKE_COMMAND} -E touch ${MAPS_DIR}/.bundled
+  DEPENDS kurvenjagd-trackgen
+  COMMENT "Generating the bundled tracks in maps/")
+add_custom_target(game_data ALL DEPENDS ${FONT_FILES} ${ART_FILES} ${MAPS_DIR}/.bundled)

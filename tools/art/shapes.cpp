@@ -85,12 +85,6 @@ Shape grown(Shape shape, float by) {
           [d = std::move(shape.distance), by](Vec2 p) { return d(p) - by; }};
 }
 
-Shape outline(Shape shape, float width) {
-  const float half = width / 2;
-  return {shape.left - half, shape.top - half, shape.right + half, shape.bottom + half,
-          [d = std::move(shape.distance), half](Vec2 p) { return std::abs(d(p)) - half; }};
-}
-
 Shape mirrored(Shape shape, float axis_x) {
   return {2 * axis_x - shape.right, shape.top, 2 * axis_x - shape.left, shape.bottom,
           [d = std::move(shape.distance), axis_x](Vec2 p) { return d({2 * axis_x - p.x, p.y}); }};

@@ -1,6 +1,6 @@
 #pragma once
 // Shapes as signed distance functions (negative inside, in pixels), which gives
-// anti-aliased edges, outlines and rounded corners from one description.
+// anti-aliased edges and rounded corners from one description.
 // Pixel (x, y) covers the square from (x, y) to (x + 1, y + 1); its centre is at +0.5.
 #include <functional>
 #include <vector>
@@ -28,7 +28,6 @@ Shape polygon(std::vector<Vec2> corners);
 Shape segment(Vec2 from, Vec2 to, float thickness);  // a capsule of that full thickness
 
 Shape grown(Shape shape, float by);        // every edge moved outwards by `by` (rounds corners)
-Shape outline(Shape shape, float width);   // a band of that width centred on the edge
 Shape mirrored(Shape shape, float axis_x); // mirror image about the vertical line x = axis_x
 
 void fill(Canvas& canvas, const Shape& shape, const Color& color);
