@@ -42,8 +42,8 @@ constexpr int kSquare = game::kSquareSize;
 
 double distance_to_segment(Vec2 p, Vec2 a, Vec2 b) {
   const Vec2 ab = b - a;
-  const double t = std::clamp(trackgen::dot(p - a, ab) / trackgen::dot(ab, ab), 0.0, 1.0);
-  return trackgen::length(p - (a + ab * t));
+  const double t = std::clamp(tools::dot(p - a, ab) / tools::dot(ab, ab), 0.0, 1.0);
+  return tools::length(p - (a + ab * t));
 }
 
 double distance_to_line(const trackgen::CentreLine& line, Vec2 p) {
@@ -58,7 +58,7 @@ double arc_length_of_nearest(const trackgen::CentreLine& line, Vec2 p) {
   double best = 1e30;
   double at = 0;
   for (double s = 0; s < line.length; s += 0.5) {
-    const double d = trackgen::length(line.point_at(s) - p);
+    const double d = tools::length(line.point_at(s) - p);
     if (d < best) {
       best = d;
       at = s;
@@ -120,7 +120,7 @@ TEST_P(CircuitTest, CarStartsOnTheRoadInsideTheStartSquareFacingTheWayRound) {
   const double radians = layout().start_heading * 3.14159265358979323846 / 180;
   const Vec2 heading{-std::sin(radians), std::cos(radians)};
   const double at = arc_length_of_nearest(line(), start());
-  EXPECT_GT(trackgen::dot(heading, line().direction_at(at)), 0.999);
+  EXPECT_GT(tools::dot(heading, line().direction_at(at)), 0.999);
   EXPECT_GE(layout().start_heading, 0.0f);
   EXPECT_LT(layout().start_heading, 360.0f);
 }
@@ -173,9 +173,9 @@ TEST_P(CircuitTest, NoBendIsTighterThanTheLimit) {
   double tightest = 1e30;
   for (std::size_t i = 0; i < n; ++i) {
     const Vec2 a = p[(i + n - 3) % n], b = p[i], c = p[(i + 3) % n];
-    const double twice_area = std::abs(trackgen::cross(b - a, c - a));
+    const double twice_area = std::abs(tools::cross(b - a, c - a));
     if (twice_area < 1e-6) continue;  // straight
-    const double sides = trackgen::length(b - a) * trackgen::length(c - b) * trackgen::length(a - c);
+    const double sides = tools::length(b - a) * tools::length(c - b) * tools::length(a - c);
     tightest = std::min(tightest, sides / (2 * twice_area));
   }
   EXPECT_GE(tightest, trackgen::kMinRadius - 0.5);
@@ -196,7 +196,7 @@ TEST_P(CircuitTest, KeepsClearOfThePictureEdgeAndOfItself) {
   for (std::size_t i = 0; i < n; ++i) {
     for (std::size_t j = i + 1; j < n; ++j) {
       if (trackgen::lap_distance(line().s[i], line().s[j], line().length) < 600) continue;
-      ASSERT_GE(trackgen::length(line().points[i] - line().points[j]), 2 * trackgen::kHalfWidth + 100);
+      ASSERT_GE(tools::length(line().points[i] - line().points[j]), 2 * trackgen::kHalfWidth + 100);
     }
   }
 }

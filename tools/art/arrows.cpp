@@ -14,10 +14,10 @@ constexpr float kRim = 2.0f;
 Shape pointing_right() { return polygon({{7.5f, 8.5f}, {23.0f, 25.0f}, {7.5f, 41.5f}}); }
 
 // White at the top fading to a light grey, as if lit from above.
-Color face(Vec2 p) { return mix(rgb(255, 255, 255), rgb(200, 205, 216), p.y / float(kHeight)); }
+Colour face(Vec2 p) { return mix(rgb(255, 255, 255), rgb(200, 205, 216), p.y / float(kHeight)); }
 
 // A slightly darker band just inside the rim makes the face look raised.
-Color bevel(Vec2 p) { return scaled(face(p), 0.8f); }
+Colour bevel(Vec2 p) { return scaled(face(p), 0.8f); }
 
 }  // namespace
 

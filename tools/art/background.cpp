@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/smoothstep.h"
 #include "drawings.h"
 #include "filters.h"
 #include "ground.h"
@@ -15,22 +16,17 @@ namespace {
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 const Vec2 kSunset{660.0f, kHorizonY};
-const Color kHaze = rgb(118, 78, 84);
-const Color kSilhouette = rgb(20, 22, 34);
-const Color kLamp = rgb(255, 238, 206);
-const Color kSteel = rgb(46, 46, 62);
-
-float smoothstep(float low, float high, float x) {
-  const float t = std::clamp((x - low) / (high - low), 0.0f, 1.0f);
-  return t * t * (3.0f - 2.0f * t);
-}
+const Colour kHaze = rgb(118, 78, 84);
+const Colour kSilhouette = rgb(20, 22, 34);
+const Colour kLamp = rgb(255, 238, 206);
+const Colour kSteel = rgb(46, 46, 62);
 
 // Night blue overhead, through violet, to the last orange light at the horizon.
-Color sky_colour(Vec2 p) {
+Colour sky_colour(Vec2 p) {
   const float t = p.y / kHorizonY;
-  Color c = mix(rgb(12, 16, 40), rgb(44, 36, 82), smoothstep(0.0f, 0.6f, t));
-  c = mix(c, rgb(128, 66, 92), smoothstep(0.5f, 0.88f, t));
-  c = mix(c, rgb(210, 118, 70), smoothstep(0.85f, 1.0f, t));
+  Colour c = mix(rgb(12, 16, 40), rgb(44, 36, 82), tools::smoothstep(0.0f, 0.6f, t));
+  c = mix(c, rgb(128, 66, 92), tools::smoothstep(0.5f, 0.88f, t));
+  c = mix(c, rgb(210, 118, 70), tools::smoothstep(0.85f, 1.0f, t));
   const float dx = (p.x - kSunset.x) / 260.0f;
   const float dy = (p.y - kSunset.y) / 90.0f;
   const float glow = std::exp(-(dx * dx + dy * dy));
@@ -80,8 +76,8 @@ void draw_grandstand(Canvas& canvas, Rng& rng) {
   for (int row = 0; row < 6; ++row) {
     for (float x = 706; x < kWidth; x += rng.between(4.0f, 11.0f)) {
       const float y = facade_top(x) + 6.0f + float(row) * 5.5f;
-      const Color light = mix(rgb(255, 206, 140), rgb(190, 214, 255), rng.uniform());
-      fill(canvas, circle({x, y}, 0.8f), Color{light.r, light.g, light.b, rng.between(0.15f, 0.75f)});
+      const Colour light = mix(rgb(255, 206, 140), rgb(190, 214, 255), rng.uniform());
+      fill(canvas, circle({x, y}, 0.8f), Colour{light.r, light.g, light.b, rng.between(0.15f, 0.75f)});
     }
   }
 }

@@ -13,20 +13,20 @@ constexpr int kWidth = 18;
 constexpr int kLength = 36;
 constexpr float kAxis = kWidth / 2.0f;  // the car is symmetric about this vertical line
 
-const Color kPaint = rgb(226, 28, 30);
-const Color kStripe = rgb(250, 250, 246);
-const Color kRubber = rgb(30, 30, 33);
-const Color kCarbon = rgb(46, 46, 52);
+const Colour kPaint = rgb(226, 28, 30);
+const Colour kStripe = rgb(250, 250, 246);
+const Colour kRubber = rgb(30, 30, 33);
+const Colour kCarbon = rgb(46, 46, 52);
 
 // Rounds the body off towards its sides, so it reads as a curved shell and not a flat cut-out.
-Paint shaded(const Color& base, float half_width) {
+Paint shaded(const Colour& base, float half_width) {
   return [=](Vec2 p) {
     const float side = std::min(std::abs(p.x - kAxis) / half_width, 1.0f);
     return scaled(base, 1.08f - 0.42f * side * side);
   };
 }
 
-void fill_pair(Canvas& canvas, const Shape& left_one, const Color& color) {
+void fill_pair(Canvas& canvas, const Shape& left_one, const Colour& color) {
   fill(canvas, left_one, color);
   fill(canvas, mirrored(left_one, kAxis), color);
 }

@@ -40,11 +40,11 @@ float stripes(float t, float period, float width) {
   return (integral(t + width / 2.0f) - integral(t - width / 2.0f)) / width;
 }
 
-Color asphalt(float across, float depth, float blur_x) {
+Colour asphalt(float across, float depth, float blur_x) {
   // Grain stretched along the road: the camera moves, so texture streaks forwards.
   const float grain = fractal_noise(across * 3.0f, depth * 0.12f, 3, 11);
   const float contrast = 0.35f * std::exp(-depth / 40.0f);
-  Color c = scaled(rgb(74, 76, 84), 1.0f + contrast * (grain - 0.5f) * 2.0f);
+  Colour c = scaled(rgb(74, 76, 84), 1.0f + contrast * (grain - 0.5f) * 2.0f);
   const float line = racing_line(depth);
   const float rubber = band(across, line - 1.2f, line + 1.2f, std::max(blur_x, 1.0f));
   // Two tyre tracks along the line, laid down unevenly by braking cars.
@@ -53,19 +53,19 @@ Color asphalt(float across, float depth, float blur_x) {
   return scaled(c, 1.0f - 0.3f * rubber - 0.3f * tracks);
 }
 
-Color kerb(float depth, float blur_z) {
+Colour kerb(float depth, float blur_z) {
   const float red = stripes(depth, 2.0f * kKerbStripe, blur_z);
   return mix(rgb(226, 224, 218), rgb(196, 34, 32), red);
 }
 
-Color grass(float across, float depth) {
+Colour grass(float across, float depth) {
   const float tufts = fractal_noise(across * 0.7f, depth * 0.06f, 3, 23);
   return scaled(rgb(36, 72, 40), 0.7f + 0.6f * tufts);
 }
 
 }  // namespace
 
-Color ground_colour(Vec2 p, const Color& haze) {
+Colour ground_colour(Vec2 p, const Colour& haze) {
   const float depth = kEyeHeight * kFocal / (p.y - kHorizonY);
   const float across = (p.x - kVanishingX) * depth / kFocal - road_centre(depth);
   const float side = std::abs(across);
@@ -75,7 +75,7 @@ Color ground_colour(Vec2 p, const Color& haze) {
 
   const float kerb_inner = kHalfRoad + kEdgeLine;
   const float kerb_outer = kerb_inner + kKerb;
-  Color c = asphalt(across, depth, blur_x);
+  Colour c = asphalt(across, depth, blur_x);
   c = mix(c, rgb(214, 214, 208), band(side, kHalfRoad, kerb_inner, blur_x));
   c = mix(c, kerb(depth, blur_z), band(side, kerb_inner, kerb_outer, blur_x));
   c = mix(c, grass(across, depth), std::clamp((side - kerb_outer) / blur_x + 0.5f, 0.0f, 1.0f));

@@ -11,6 +11,6 @@ constexpr float kVanishingX = 600.0f; // screen column straight ahead of the cam
 
 // Colour of the ground seen through the screen point p, which must lie below the horizon.
 // `haze` is the colour the ground fades into far away.
-Color ground_colour(Vec2 p, const Color& haze);
+Colour ground_colour(Vec2 p, const Colour& haze);
 
 }  // namespace art

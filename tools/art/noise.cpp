@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/hash.h"
+#include "common/smoothstep.h"
 
 namespace art {
 
@@ -24,8 +25,6 @@ float lattice(std::int32_t x, std::int32_t y, std::uint32_t seed) {
   return float(tools::point_hash(x, y, seed) >> 8) / 16777215.0f;
 }
 
-float smooth(float t) { return t * t * (3.0f - 2.0f * t); }
-
 }  // namespace
 
 float value_noise(float x, float y, std::uint32_t seed) {
@@ -33,8 +32,8 @@ float value_noise(float x, float y, std::uint32_t seed) {
   const float fy = std::floor(y);
   const auto ix = std::int32_t(fx);
   const auto iy = std::int32_t(fy);
-  const float tx = smooth(x - fx);
-  const float ty = smooth(y - fy);
+  const float tx = tools::smoothstep(0, 1, x - fx);
+  const float ty = tools::smoothstep(0, 1, y - fy);
   const float top = lattice(ix, iy, seed) + (lattice(ix + 1, iy, seed) - lattice(ix, iy, seed)) * tx;
   const float bottom = lattice(ix, iy + 1, seed) + (lattice(ix + 1, iy + 1, seed) - lattice(ix, iy + 1, seed)) * tx;
   return top + (bottom - top) * ty;

@@ -105,7 +105,7 @@ void fill(Canvas& canvas, const Shape& shape, const Paint& paint) {
   }
 }
 
-void fill(Canvas& canvas, const Shape& shape, const Color& color) {
+void fill(Canvas& canvas, const Shape& shape, const Colour& color) {
   fill(canvas, shape, [&color](Vec2) { return color; });
 }
 

@@ -6,12 +6,11 @@
 #include <vector>
 
 #include "canvas.h"
+#include "common/vec2.h"
 
 namespace art {
 
-struct Vec2 {
-  float x = 0, y = 0;
-};
+using Vec2 = tools::Vec2<float>;
 
 struct Shape {
   float left = 0, top = 0, right = 0, bottom = 0;  // bounds; nothing of the shape lies outside
@@ -19,7 +18,7 @@ struct Shape {
 };
 
 // Colour depending on the position, for gradients and shading.
-using Paint = std::function<Color(Vec2)>;
+using Paint = std::function<Colour(Vec2)>;
 
 Shape circle(Vec2 centre, float radius);
 Shape ellipse(Vec2 centre, float radius_x, float radius_y);
@@ -30,7 +29,7 @@ Shape segment(Vec2 from, Vec2 to, float thickness);  // a capsule of that full t
 Shape grown(Shape shape, float by);        // every edge moved outwards by `by` (rounds corners)
 Shape mirrored(Shape shape, float axis_x); // mirror image about the vertical line x = axis_x
 
-void fill(Canvas& canvas, const Shape& shape, const Color& color);
+void fill(Canvas& canvas, const Shape& shape, const Colour& color);
 void fill(Canvas& canvas, const Shape& shape, const Paint& paint);
 
 }  // namespace art

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "common/smoothstep.h"
 #include "trackgen/fences.h"
 #include "trackgen/furniture.h"
 
@@ -123,18 +124,13 @@ CentreLine trace(const std::vector<Fillet>& fillets, std::size_t start_edge, dou
   return line;
 }
 
-double smoothstep(double edge0, double edge1, double x) {
-  const double t = std::clamp((x - edge0) / (edge1 - edge0), 0.0, 1.0);
-  return t * t * (3 - 2 * t);
-}
-
 // The run-off of one sharp bend: nothing before it, full depth from its middle to just
 // after its exit, where cars run wide, then tapering off.
 double run_off(const Bend& bend, double s, double lap) {
   const double span = bend.s_end - bend.s_begin;
   const double d = lap_ahead(bend.s_begin, s, lap);
-  const double rise = smoothstep(-0.1 * span, 0.35 * span, d);
-  const double fall = 1 - smoothstep(1.2 * span, 1.2 * span + std::max(120.0, 0.4 * span), d);
+  const double rise = tools::smoothstep(-0.1 * span, 0.35 * span, d);
+  const double fall = 1 - tools::smoothstep(1.2 * span, 1.2 * span + std::max(120.0, 0.4 * span), d);
   return kGravelDepth * std::min(rise, fall);
 }
 
@@ -192,7 +188,7 @@ Vec2 CentreLine::point_at(double at) const {
   const std::size_t k = segment_at(*this, at);
   const Vec2 a = points[k];
   const Vec2 b = points[(k + 1) % points.size()];
-  const double piece = trackgen::length(b - a);
+  const double piece = tools::length(b - a);
   return piece > 0 ? a + (b - a) * ((at - s[k]) / piece) : a;
 }
 
@@ -204,7 +200,7 @@ Vec2 CentreLine::direction_at(double at) const {
 double CentreLine::gravel_at(double at, bool right) const {
   const std::size_t k = segment_at(*this, at);
   const std::vector<double>& side = right ? gravel_right : gravel_left;
-  const double piece = trackgen::length(points[(k + 1) % points.size()] - points[k]);
+  const double piece = tools::length(points[(k + 1) % points.size()] - points[k]);
   const double t = piece > 0 ? (at - s[k]) / piece : 0;
   return side[k] + (side[(k + 1) % points.size()] - side[k]) * t;
 }

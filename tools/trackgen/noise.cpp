@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/smoothstep.h"
 #include "trackgen/rng.h"
 
 namespace trackgen {
@@ -19,8 +20,8 @@ float LatticeNoise::at(float x, float y) const {
   const float cy = std::floor(fy);
   float tx = fx - cx;
   float ty = fy - cy;
-  tx = tx * tx * (3 - 2 * tx);
-  ty = ty * ty * (3 - 2 * ty);
+  tx = tools::smoothstep(0, 1, tx);
+  ty = tools::smoothstep(0, 1, ty);
   auto wrap = [this](float c) {
     const int i = int(c) % period_;
     return std::size_t(i < 0 ? i + period_ : i);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/smoothstep.h"
+
 namespace trackgen {
 namespace {
 
@@ -15,14 +17,9 @@ constexpr Colour kWhitePaint{236, 236, 229};
 // How much of a pixel lies on the inner side of an edge `inside` pixels away.
 float coverage(float inside) { return std::clamp(inside + 0.5f, 0.0f, 1.0f); }
 
-float smooth(float edge0, float edge1, float x) {
-  const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
-  return t * t * (3 - 2 * t);
-}
-
 // 1 between `begin` and `end`, easing in and out over `ramp` pixels.
 float plateau(float x, float begin, float end, float ramp) {
-  return std::min(smooth(begin, begin + ramp, x), 1 - smooth(end - ramp, end, x));
+  return std::min(tools::smoothstep(begin, begin + ramp, x), 1 - tools::smoothstep(end - ramp, end, x));
 }
 
 }  // namespace
@@ -42,7 +39,7 @@ Colour Painter::grass_at(int x, int y) const {
   // Meadows are never even; the change fades out towards the picture's edge, where
   // the plain filler tiles take over.
   const int edge = std::min({x, y, circuit_.params.width - 1 - x, circuit_.params.height - 1 - y});
-  const float fade = smooth(0, 300, float(edge));
+  const float fade = tools::smoothstep(0, 300, float(edge));
   const float change = wide_.at(float(x), float(y)) * fade;
   const float dry = std::max(0.0f, meadow_.at(float(x), float(y)) + 0.3f * change) * fade;
   Colour c = scaled(tile, 1 + 0.07f * change);
@@ -56,7 +53,7 @@ Colour Painter::asphalt(int x, int y, const Place& place) const {
   const float rubber = (place.offset - place.racing) / 26;
   const float tone = 93 + 6 * wide_.at(float(x), float(y)) + 4 * medium_.at(float(x), float(y)) +
                      8 * grain(x, y, 11) + 3 * grain(x >> 1, y >> 1, 12) - 12 * std::exp(-rubber * rubber) +
-                     5 * smooth(kHalf - 30, kHalf, away);
+                     5 * tools::smoothstep(kHalf - 30, kHalf, away);
   return {tone - 1, tone, tone + 3};
 }
 
@@ -67,7 +64,7 @@ Colour Painter::kerb(int x, int y, const Place& place, float along) const {
   Colour c = mix(kWhitePaint, Colour{198, 38, 36}, red);
   // A rounded top: a little darker along both rims.
   const float rim = std::min(std::abs(place.offset) - (kHalf - 3), kHalf + float(kKerbWidth) - std::abs(place.offset));
-  return scaled(c, (0.82f + 0.18f * smooth(0, 4, rim)) * (1 + 0.04f * grain(x, y, 21)));
+  return scaled(c, (0.82f + 0.18f * tools::smoothstep(0, 4, rim)) * (1 + 0.04f * grain(x, y, 21)));
 }
 
 Colour Painter::gravel(int x, int y) const {
@@ -82,7 +79,7 @@ Colour Painter::road_at(int x, int y, const Place& place, Colour grass) const {
   const double lap = circuit_.line.length;
   Colour c = grass;
   // Grass worn brown right at the road edge.
-  c = mix(c, Colour{c.r * 0.95f + 10, c.g * 0.88f + 4, c.b * 0.9f}, 0.5f * (1 - smooth(kHalf, kHalf + 9, away)));
+  c = mix(c, Colour{c.r * 0.95f + 10, c.g * 0.88f + 4, c.b * 0.9f}, 0.5f * (1 - tools::smoothstep(kHalf, kHalf + 9, away)));
 
   if (place.gravel_edge > 0) {
     const float depth = place.gravel_edge - kHalf;

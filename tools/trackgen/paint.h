@@ -4,13 +4,15 @@
 #include <array>
 #include <cstdint>
 
+#include "common/colour.h"
 #include "platform/pictures.h"
 #include "trackgen/circuit.h"
-#include "trackgen/colour.h"
 #include "trackgen/noise.h"
 #include "trackgen/woods.h"
 
 namespace trackgen {
+
+using tools::Colour;  // every component 0 ... 255
 
 // Where one pixel lies relative to its nearest centre-line point.
 struct Place {

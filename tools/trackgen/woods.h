@@ -4,11 +4,13 @@
 // the road, the run-off and the picture's edge.
 #include <vector>
 
+#include "common/colour.h"
 #include "trackgen/circuit.h"
-#include "trackgen/colour.h"
 #include "trackgen/noise.h"
 
 namespace trackgen {
+
+using tools::Colour;  // every component 0 ... 255
 
 class Woods {
  public:
