@@ -55,7 +55,9 @@ platform::Pixels filler_for(const Description& description, const platform::Pixe
 }
 
 std::string corner_text(double x, double y) {
-  return "(" + std::to_string(std::lround(x)) + ", " + std::to_string(std::lround(y)) + ")";
+  // Starts from a std::string: GCC 12 warns falsely (-Wrestrict) about a literal plus a
+  // temporary string.
+  return std::string("(") + std::to_string(std::lround(x)) + ", " + std::to_string(std::lround(y)) + ")";
 }
 
 }  // namespace

@@ -45,7 +45,9 @@ void check_catalogue_lines(const CatalogueFile& catalogue, std::vector<Problem>&
 }  // namespace
 
 std::string problem_text(const Problem& problem) {
-  return problem.file + (problem.line > 0 ? ":" + std::to_string(problem.line) : "") + ": " +
+  // Starts from a std::string: GCC 12 warns falsely (-Wrestrict) about a literal plus a
+  // temporary string.
+  return problem.file + (problem.line > 0 ? std::string(":") + std::to_string(problem.line) : "") + ": " +
          (problem.warning ? "warning: " : "") + problem.what;
 }
 

@@ -95,7 +95,9 @@ std::string shown(double value) {
 
 // A world point of data.txt as the picture pixel a description gives.
 std::string picture_point(double world_x, double world_y) {
-  return "(" + shown(world_x - kWorldOffsetX) + ", " + shown(world_y - kWorldOffsetY) + ")";
+  // Starts from a std::string: GCC 12 warns falsely (-Wrestrict) about a literal plus a
+  // temporary string.
+  return std::string("(") + shown(world_x - kWorldOffsetX) + ", " + shown(world_y - kWorldOffsetY) + ")";
 }
 
 // Checks data.txt; gives the picture size in tiles, or nothing when it is unusable.
