@@ -10,15 +10,15 @@
 
 #include "platform/file_error.h"
 #include "platform/files.h"
+#include "platform/texture.h"
 
 namespace platform {
 
 extern const unsigned char kBuiltinFont[];
 extern const std::size_t kBuiltinFontSize;
 
-FontFace::~FontFace() {
-  if (atlas) SDL_DestroyTexture(atlas);
-}
+FontFace::FontFace() = default;
+FontFace::~FontFace() = default;
 
 namespace {
 
@@ -90,11 +90,12 @@ FontPtr build_atlas(SDL_Renderer* renderer, FT_Face face, const std::string& nam
         row[glyph.atlas_x + x] = (Uint32(bitmap.coverage[std::size_t(y * bitmap.width + x)]) << 24) | 0xFFFFFFu;
     }
   }
-  font->atlas = SDL_CreateTextureFromSurface(renderer, surface);
+  SDL_Texture* atlas = SDL_CreateTextureFromSurface(renderer, surface);
   SDL_FreeSurface(surface);
-  if (!font->atlas) return nullptr;
-  SDL_SetTextureBlendMode(font->atlas, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(font->atlas, SDL_ScaleModeLinear);
+  if (!atlas) return nullptr;
+  font->atlas = std::make_unique<Texture>(atlas);
+  SDL_SetTextureBlendMode(atlas, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(atlas, SDL_ScaleModeLinear);
   return font;
 }
 

@@ -7,11 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/platform.h"
+#include "platform/font_ptr.h"
 
-struct SDL_Texture;
+struct SDL_Renderer;
 
 namespace platform {
+
+struct Texture;  // the platform's own, in texture.h
 
 struct Glyph {
   bool present = false;  // the font has this character; a missing one is skipped
@@ -24,9 +26,9 @@ struct FontFace {
   std::string name;  // the game's label for the drawing record
   int ascender = 0;  // pixels from the line box's top down to the baseline
   std::array<Glyph, 256> glyphs{};
-  SDL_Texture* atlas = nullptr;
+  std::unique_ptr<Texture> atlas;
 
-  FontFace() = default;
+  FontFace();
   FontFace(const FontFace&) = delete;
   FontFace& operator=(const FontFace&) = delete;
   ~FontFace();

@@ -13,12 +13,12 @@
 #include "platform/fonts.h"
 #include "platform/picture_batch.h"
 #include "platform/pictures.h"
+#include "platform/texture.h"
 
 namespace platform {
 
-Image::~Image() {
-  if (texture) SDL_DestroyTexture(texture);
-}
+Image::Image() = default;
+Image::~Image() = default;
 
 Platform::~Platform() { release_renderer(); }
 
@@ -120,14 +120,15 @@ void Platform::oval(float x, float y, float w, float h) {
 void Platform::draw_image(const Image& image, float x, float y) {
   if (recorder_) record_draw(false, format("image %s %.9g %.9g", image.path.c_str(), x, y));
   if (!rasterising() || !image.texture) return;
-  SDL_SetTextureColorMod(image.texture, Uint8(red_), Uint8(green_), Uint8(blue_));
-  SDL_SetTextureAlphaMod(image.texture, alpha_byte(alpha_));
+  SDL_Texture* texture = image.texture->sdl;
+  SDL_SetTextureColorMod(texture, Uint8(red_), Uint8(green_), Uint8(blue_));
+  SDL_SetTextureAlphaMod(texture, alpha_byte(alpha_));
   const SDL_FRect target{x - image.handle_x, y - image.handle_y, float(image.width), float(image.height)};
   if (rotation_ == 0.0f) {
-    SDL_RenderCopyF(renderer_, image.texture, nullptr, &target);
+    SDL_RenderCopyF(renderer_, texture, nullptr, &target);
   } else {
     const SDL_FPoint centre{image.handle_x, image.handle_y};
-    SDL_RenderCopyExF(renderer_, image.texture, nullptr, &target, double(rotation_), &centre, SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &target, double(rotation_), &centre, SDL_FLIP_NONE);
   }
 }
 
@@ -147,8 +148,9 @@ void Platform::text(float x, float y, std::u16string_view text) {
     record_draw(true, format("text %.9g %.9g \"", x, y) + quoted + "\"");
   }
   if (!rasterising() || !font_) return;
-  SDL_SetTextureColorMod(font_->atlas, Uint8(red_), Uint8(green_), Uint8(blue_));
-  SDL_SetTextureAlphaMod(font_->atlas, alpha_byte(alpha_));
+  SDL_Texture* atlas = font_->atlas->sdl;
+  SDL_SetTextureColorMod(atlas, Uint8(red_), Uint8(green_), Uint8(blue_));
+  SDL_SetTextureAlphaMod(atlas, alpha_byte(alpha_));
   const float baseline = y + float(font_->ascender);
   long pen = 0;  // 26.6 fixed point, so advances add up without rounding drift
   for (char16_t unit : text) {
@@ -159,7 +161,7 @@ void Platform::text(float x, float y, std::u16string_view text) {
       const SDL_Rect source{glyph.atlas_x, glyph.atlas_y, glyph.width, glyph.height};
       const SDL_FRect target{x + float(std::lround(double(pen) / 64.0) + glyph.left), baseline - float(glyph.top),
                              float(glyph.width), float(glyph.height)};
-      SDL_RenderCopyF(renderer_, font_->atlas, &source, &target);
+      SDL_RenderCopyF(renderer_, atlas, &source, &target);
     }
     pen += glyph.advance;
   }
@@ -189,13 +191,14 @@ ImagePtr Platform::make_image(const std::string& path, DecodedPicture&& picture)
   image->width = picture.width;
   image->height = picture.height;
   image->path = path;
-  image->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, picture.width,
-                                     picture.height);
-  if (!image->texture) throw FileError(path, std::string("no texture: ") + SDL_GetError());
-  if (SDL_UpdateTexture(image->texture, nullptr, picture.rgba.get(), picture.width * 4) != 0)
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, picture.width, picture.height);
+  if (!texture) throw FileError(path, std::string("no texture: ") + SDL_GetError());
+  image->texture = std::make_unique<Texture>(texture);
+  if (SDL_UpdateTexture(texture, nullptr, picture.rgba.get(), picture.width * 4) != 0)
     throw FileError(path, std::string("no texture: ") + SDL_GetError());
-  SDL_SetTextureBlendMode(image->texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(image->texture, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   pictures_.push_back(image);
   return image;
 }

@@ -10,13 +10,15 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/font_ptr.h"
 #include "platform/keyboard.h"
 #include "platform/pacing.h"
 
 struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace platform {
+
+struct Texture;  // the platform's own, in texture.h
 
 // A decoded picture on the drawing surface. The handle is the point placed at the
 // drawing position and the centre of rotation.
@@ -26,9 +28,9 @@ struct Image {
   float handle_x = 0;
   float handle_y = 0;
   std::string path;  // as loaded, for messages and the drawing record
-  SDL_Texture* texture = nullptr;
+  std::unique_ptr<Texture> texture;
 
-  Image() = default;
+  Image();
   Image(const Image&) = delete;
   Image& operator=(const Image&) = delete;
   ~Image();
@@ -57,9 +59,6 @@ class ImageBatch {
   Platform& platform_;
   std::unique_ptr<PictureBatch> decoding_;
 };
-
-struct FontFace;  // glyph atlas and metrics, defined in fonts.h
-using FontPtr = std::shared_ptr<const FontFace>;
 
 // Receives every drawing operation as one line of text ("rect 30 400 400 400 color=0,0,0
 // alpha=0.5 rotation=0"), every setup call ("load_image data/car.png") and each flip.
