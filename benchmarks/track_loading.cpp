@@ -4,13 +4,19 @@
 // need a display (DISPLAY); without one they are skipped.
 //
 // Run from anywhere: build/benchmarks/track_loading [rounds]
+//
+// The first menu frame is timed from the program's start: the benchmark starts itself
+// again (--first-menu-frame-since) as a fresh process, which links the same libraries as
+// the game, and that process tells how long each step took since the parent's clock read.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -64,15 +70,43 @@ double window_load(Game& g) {
   });
 }
 
-// From creating the window platform (SDL's start included) to the first menu frame's flip.
-double window_first_menu_frame() {
-  return milliseconds_of([] {
-    platform::WindowPlatform window;
-    Game g(window);
-    startup(g);
-    draw_menu_frame(g);
-    window.flip();
-  });
+using Clock = std::chrono::steady_clock;
+
+double milliseconds_since(Clock::rep since) {
+  return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch() - Clock::duration(since)).count();
+}
+
+// The child's side: the game's own start, step by step, from the parent's clock read
+// just before it started this process (the clock is the machine's, not the process's).
+// Writes "exec-to-main sdl-started startup-done first-frame" in milliseconds to OUT.
+int first_menu_frame_child(Clock::rep since, const char* out) {
+  const double main_entered = milliseconds_since(since);
+  platform::WindowPlatform window;
+  const double sdl_started = milliseconds_since(since);
+  Game g(window);
+  startup(g);
+  const double startup_done = milliseconds_since(since);
+  draw_menu_frame(g);
+  window.flip();
+  const double first_frame = milliseconds_since(since);
+  std::ofstream(out) << main_entered << ' ' << sdl_started << ' ' << startup_done << ' ' << first_frame << '\n';
+  return 0;
+}
+
+struct FirstFrame {
+  double main_entered, sdl_started, startup_done, first_frame;
+};
+
+// From just before starting a fresh process to its first menu frame's flip.
+FirstFrame window_first_menu_frame(const std::string& self) {
+  const std::string out = (std::filesystem::temp_directory_path() / "kurvenjagd-first-frame.txt").string();
+  const std::string command =
+      '"' + self + "\" --first-menu-frame-since " + std::to_string(Clock::now().time_since_epoch().count()) + " \"" + out + '"';
+  if (std::system(command.c_str()) != 0) throw std::runtime_error("the first-frame run failed: " + command);
+  FirstFrame times{};
+  std::ifstream(out) >> times.main_entered >> times.sdl_started >> times.startup_done >> times.first_frame;
+  std::filesystem::remove(out);
+  return times;
 }
 
 struct Timing {
@@ -84,8 +118,11 @@ struct Timing {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  const std::string self = std::filesystem::absolute(argv[0]).string();
   std::filesystem::current_path(KURVENJAGD_BINARY_DIR);  // data/ and the bundled maps/
+  if (argc == 4 && std::string(argv[1]) == "--first-menu-frame-since")
+    return first_menu_frame_child(Clock::rep(std::stoll(argv[2])), argv[3]);
+  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   const bool display = std::getenv("DISPLAY") != nullptr && *std::getenv("DISPLAY") != '\0';
 
   int width = 0, height = 0;
@@ -104,13 +141,13 @@ int main(int argc, char** argv) {
   Timing decode{"plain libjpeg decode, one thread", {}};
   Timing headless_load{"game load, headless", {}};
   Timing windowed_load{"game load, window", {}};
-  Timing first_frame{"first menu frame, window", {}};
+  std::vector<FirstFrame> first_frames;
   for (int round = 0; round < rounds; ++round) {
     decode.rounds.push_back(milliseconds_of([&] { decode_plainly(jpegs); }));
     headless_load.rounds.push_back(milliseconds_of([&] { load_track_files(headless_game); }));
     if (!display) continue;
     windowed_load.rounds.push_back(window_load(*window_game));
-    first_frame.rounds.push_back(window_first_menu_frame());
+    first_frames.push_back(window_first_menu_frame(self));
   }
 
   std::printf("Alpenschleife, %d x %d: %zu distinct JPEG pictures (tiles and filler) + the barrier PNG\n", width,
@@ -126,6 +163,12 @@ int main(int argc, char** argv) {
   }
   std::printf("  %-34s %8.1f   ratio %.2f (goal <= 1.2)\n", windowed_load.what, windowed_load.best(),
               windowed_load.best() / base);
-  std::printf("  %-34s %8.1f   (goal <= 120 from the program's start)\n", first_frame.what, first_frame.best());
+  const FirstFrame fastest = *std::min_element(first_frames.begin(), first_frames.end(), [](auto& a, auto& b) {
+    return a.first_frame < b.first_frame;
+  });
+  std::printf("  %-34s %8.1f   (goal <= 120 from the program's start)\n", "first menu frame, window", fastest.first_frame);
+  std::printf("    of which: to main %.1f, SDL started %.1f, window, fonts and pictures %.1f, first frame %.1f\n",
+              fastest.main_entered, fastest.sdl_started - fastest.main_entered,
+              fastest.startup_done - fastest.sdl_started, fastest.first_frame - fastest.startup_done);
   return 0;
 }
