@@ -17,9 +17,9 @@ std::size_t worker_count(std::size_t pictures) {
 
 }  // namespace
 
-PictureBatch::PictureBatch(std::vector<std::string> paths, int largest_side)
-    : paths_(std::move(paths)), largest_side_(largest_side), slots_(paths_.size()) {
-  const std::size_t workers = worker_count(paths_.size());
+PictureBatch::PictureBatch(std::vector<PictureRequest> pictures)
+    : pictures_(std::move(pictures)), slots_(pictures_.size()) {
+  const std::size_t workers = worker_count(pictures_.size());
   for (std::size_t i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
 }
 
@@ -47,14 +47,14 @@ void PictureBatch::work() {
   std::unique_lock lock(mutex_);
   for (;;) {
     changed_.wait(lock, [&] {
-      return stopping_ || next_to_decode_ == paths_.size() || next_to_decode_ < next_to_take_ + kLookahead;
+      return stopping_ || next_to_decode_ == pictures_.size() || next_to_decode_ < next_to_take_ + kLookahead;
     });
-    if (stopping_ || next_to_decode_ == paths_.size()) return;
+    if (stopping_ || next_to_decode_ == pictures_.size()) return;
     const std::size_t index = next_to_decode_++;
     lock.unlock();
     Slot result;
     try {
-      result.picture = decode_masked_picture(paths_[index], largest_side_);
+      result.picture = decode_masked_picture(pictures_[index].path, pictures_[index].largest_side);
     } catch (...) {
       result.error = std::current_exception();
     }

@@ -16,14 +16,14 @@ namespace platform {
 
 class PictureBatch {
  public:
-  PictureBatch(std::vector<std::string> paths, int largest_side);  // see decode_picture
+  explicit PictureBatch(std::vector<PictureRequest> pictures);
   ~PictureBatch();  // stops the workers; pictures not taken are dropped
   PictureBatch(const PictureBatch&) = delete;
   PictureBatch& operator=(const PictureBatch&) = delete;
 
   // The next picture in the list's order and its path, waiting for it if need be.
   // Throws the FileError its decoding threw.
-  const std::string& next_path() const { return paths_[next_to_take_]; }
+  const std::string& next_path() const { return pictures_[next_to_take_].path; }
   DecodedPicture take_next();
 
  private:
@@ -34,8 +34,7 @@ class PictureBatch {
   };
   void work();
 
-  const std::vector<std::string> paths_;
-  const int largest_side_;
+  const std::vector<PictureRequest> pictures_;
   std::vector<Slot> slots_;
   std::size_t next_to_decode_ = 0;
   std::size_t next_to_take_ = 0;

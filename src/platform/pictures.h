@@ -43,6 +43,12 @@ struct DecodedPicture {
 // decode_picture and apply_mask_rule in one, without copying the pixels. Thread-safe.
 DecodedPicture decode_masked_picture(const std::string& path, int largest_side);
 
+// A picture to decode and the longest side it may have (see decode_picture).
+struct PictureRequest {
+  std::string path;
+  int largest_side;
+};
+
 // The game's mask rule: a picture without an alpha channel gets pure black (0, 0, 0)
 // transparent and everything else opaque; a picture with alpha is left as it is.
 void apply_mask_rule(Pixels& pixels);

@@ -203,8 +203,8 @@ ImagePtr Platform::make_image(const std::string& path, DecodedPicture&& picture)
   return image;
 }
 
-ImageBatch::ImageBatch(Platform& platform, std::vector<std::string> paths, int largest_side)
-    : platform_(platform), decoding_(std::make_unique<PictureBatch>(std::move(paths), largest_side)) {}
+ImageBatch::ImageBatch(Platform& platform, std::vector<PictureRequest> pictures)
+    : platform_(platform), decoding_(std::make_unique<PictureBatch>(std::move(pictures))) {}
 ImageBatch::ImageBatch(ImageBatch&&) noexcept = default;
 ImageBatch::~ImageBatch() = default;
 

@@ -13,6 +13,7 @@
 #include "platform/font_ptr.h"
 #include "platform/keyboard.h"
 #include "platform/pacing.h"
+#include "platform/pictures.h"
 
 struct SDL_Renderer;
 
@@ -43,14 +44,13 @@ struct Image {
 using ImagePtr = std::shared_ptr<Image>;
 
 class PictureBatch;
-struct DecodedPicture;
 class Platform;
 
 // Pictures decoded ahead on worker threads; next() makes the image of each, in the order
 // they were listed, on the thread that calls it.
 class ImageBatch {
  public:
-  ImageBatch(Platform& platform, std::vector<std::string> paths, int largest_side);
+  ImageBatch(Platform& platform, std::vector<PictureRequest> pictures);
   ImageBatch(ImageBatch&&) noexcept;
   ~ImageBatch();
   ImagePtr next();  // throws FileError as load_image does
@@ -119,8 +119,8 @@ class Platform {
   ImagePtr load_image(const std::string& path, int largest_side);
   // Many pictures at once, decoded on all cores, each checked as load_image does; take
   // them with next(), in order.
-  ImageBatch load_images(std::vector<std::string> paths, int largest_side) {
-    return ImageBatch(*this, std::move(paths), largest_side);
+  ImageBatch load_images(std::vector<PictureRequest> pictures) {
+    return ImageBatch(*this, std::move(pictures));
   }
   void set_picture_budget(std::size_t bytes) { picture_budget_ = bytes; }  // test hook
   FontPtr load_font(const std::string& name, const std::string& path, int pixel_height);

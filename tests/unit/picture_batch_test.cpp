@@ -14,24 +14,24 @@ namespace {
 class PictureBatchTest : public testing::Test, protected test_support::TempFolder {
  protected:
   // Picture n is n pixels wide: a black pixel, then red n. Its width tells where it came from.
-  std::vector<std::string> numbered_pictures(int count) {
-    std::vector<std::string> paths;
+  std::vector<PictureRequest> numbered_pictures(int count) {
+    std::vector<PictureRequest> pictures;
     for (int n = 1; n <= count; ++n) {
       Pixels pixels(n + 1, 1);
       for (int x = 1; x <= n; ++x) pixels.at(x, 0)[0] = std::uint8_t(n);
-      paths.push_back(file("picture" + std::to_string(n) + ".png"));
-      write_png(paths.back(), pixels);
+      pictures.push_back({file("picture" + std::to_string(n) + ".png"), kAnySide});
+      write_png(pictures.back().path, pixels);
     }
-    return paths;
+    return pictures;
   }
 };
 
 TEST_F(PictureBatchTest, HandsBackEveryPictureMaskedInTheListsOrder) {
-  const std::vector<std::string> paths = numbered_pictures(40);
-  PictureBatch batch(paths, kAnySide);
+  const std::vector<PictureRequest> pictures = numbered_pictures(40);
+  PictureBatch batch(pictures);
   for (int n = 1; n <= 40; ++n) {
     SCOPED_TRACE(n);
-    EXPECT_EQ(batch.next_path(), paths[std::size_t(n - 1)]);
+    EXPECT_EQ(batch.next_path(), pictures[std::size_t(n - 1)].path);
     const DecodedPicture picture = batch.take_next();
     ASSERT_EQ(picture.width, n + 1);
     EXPECT_EQ(picture.rgba[3], 0) << "pure black is a hole";
@@ -40,13 +40,14 @@ TEST_F(PictureBatchTest, HandsBackEveryPictureMaskedInTheListsOrder) {
   }
 }
 
-TEST_F(PictureBatchTest, EachBrokenPictureThrowsInItsTurnAndTheRestCanBeLeft) {
-  std::vector<std::string> paths = numbered_pictures(30);
-  paths[4] = file("missing.jpg");
-  test_support::write_bytes(paths[5], "\xff\xd8\xff and no more");
-  PictureBatch batch(paths, kAnySide);
+TEST_F(PictureBatchTest, EachBrokenOrOversizePictureThrowsInItsTurnAndTheRestCanBeLeft) {
+  std::vector<PictureRequest> pictures = numbered_pictures(30);
+  pictures[4].path = file("missing.jpg");
+  test_support::write_bytes(pictures[5].path, "\xff\xd8\xff and no more");
+  pictures[6].largest_side = 7;  // picture 7 is 8 pixels wide; each picture has its own limit
+  PictureBatch batch(pictures);
   for (int n = 0; n < 4; ++n) batch.take_next();
-  for (const char* problem : {"file not found", "broken JPEG data: "}) {
+  for (const char* problem : {"file not found", "broken JPEG data: ", "8 x 1 pixels; this picture may be at most 7 x 7"}) {
     const std::string path = batch.next_path();
     try {
       batch.take_next();
@@ -56,8 +57,8 @@ TEST_F(PictureBatchTest, EachBrokenPictureThrowsInItsTurnAndTheRestCanBeLeft) {
       EXPECT_EQ(error.problem().rfind(problem, 0), 0u) << error.problem();
     }
   }
-  EXPECT_EQ(batch.take_next().width, 8);
-  // Leaving the batch here stops its workers with 23 pictures untaken.
+  EXPECT_EQ(batch.take_next().width, 9);
+  // Leaving the batch here stops its workers with 22 pictures untaken.
 }
 
 }  // namespace

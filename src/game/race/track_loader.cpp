@@ -58,10 +58,10 @@ void fill_tile_grid(Game& g, const std::u16string& mapname) {
   const int last_row = H + kFillerCellsBefore + kFillerCellsAfter - 1;
   // The filler first, then the tiles in the order the cells below take them. Every
   // filler cell shows the same picture: it is decoded once.
-  std::vector<std::string> paths{folder + "/default.jpg"};
+  std::vector<platform::PictureRequest> paths{{folder + "/default.jpg", kLargestTileSide}};
   for (int column = 0; column < W; ++column)
-    for (int row = 0; row < H; ++row) paths.push_back(folder + "/" + tile_file_name(column, row));
-  platform::ImageBatch pictures = g.p.load_images(std::move(paths), kLargestTileSide);
+    for (int row = 0; row < H; ++row) paths.push_back({folder + "/" + tile_file_name(column, row), kLargestTileSide});
+  platform::ImageBatch pictures = g.p.load_images(std::move(paths));
   const platform::ImagePtr filler = pictures.next();
   for (g.i = 0; g.i <= last_column; ++g.i)
     for (g.j = 0; g.j <= last_row; ++g.j) {

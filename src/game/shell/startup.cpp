@@ -14,6 +14,12 @@ const char* const kTextFontFile = "data/Adventure Subtitles.ttf";
 
 void startup(Game& g) {
   platform::Platform& p = g.p;
+  // The menu's pictures decode on other cores while the window and its renderer start,
+  // which takes longer than anything else here; they become textures in this order below.
+  platform::ImageBatch pictures = p.load_images({{"data/car.png", kLargestRotatedSide},
+                                                 {"data/bg.jpg", kLargestBackgroundSide},
+                                                 {"data/arrowr.png", kLargestArrowSide},
+                                                 {"data/arrowl.png", kLargestArrowSide}});
   p.set_title("Kurvenjagd");
   p.open_window();
   g.ZahlenFont = p.load_font("ZahlenFont", kNumberFontFile, 30);
@@ -26,15 +32,15 @@ void startup(Game& g) {
   p.create_timer(60);
   p.hide_pointer();
   p.set_alpha_blending();
-  g.Auto = p.load_image("data/car.png", kLargestRotatedSide);
+  g.Auto = pictures.next();
   g.Auto->move_handle_to_centre();
-  g.bg = p.load_image("data/bg.jpg", kLargestBackgroundSide);
+  g.bg = pictures.next();
   for (auto& column : g.Map) column.fill(nullptr);
   g.Area.fill(0);
   g.Temponaere_Daten.assign(Game::kLineSlots, std::u16string());
   read_catalogue(g);
-  g.PfeilR = p.load_image("data/arrowr.png", kLargestArrowSide);
-  g.PfeilL = p.load_image("data/arrowl.png", kLargestArrowSide);
+  g.PfeilR = pictures.next();
+  g.PfeilL = pictures.next();
 }
 
 void run_game(Game& g) {
