@@ -2,7 +2,6 @@
 // the best time lands in data.txt, and the next game shows it.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,17 +13,11 @@
 #include "replay/replay.h"
 #include "support/autopilot.h"
 #include "support/game_dir.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 using test_support::GameDir;
-
-std::string slurp(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -50,7 +43,7 @@ TEST(RaceGame, LapsOnABundledTrackAreTimedSavedAndShownNextTime) {
   ASSERT_EQ(replay::run(race), 0);
 
   // The HUD shows a completed lap from the frame after it.
-  const std::string hud = slurp(out / "hud.txt");
+  const std::string hud = test_support::read_bytes(out / "hud.txt");
   const std::string best = low_bytes(GetFloat(laps.best_time, 3));
   EXPECT_TRUE(contains(hud, "\"Runde: 3\"")) << hud;
   EXPECT_TRUE(contains(hud, "\"Beste Zeit: " + best + "\"")) << hud;
@@ -71,7 +64,7 @@ TEST(RaceGame, LapsOnABundledTrackAreTimedSavedAndShownNextTime) {
   again.script = "tap S\nwait 1\ntap Enter\nwait 2\ntap Escape\n";
   again.draws = {{3, out / "first_frame.txt"}};  // menu frame, loading notice, then the race
   ASSERT_EQ(replay::run(again), 0);
-  const std::string first_frame = slurp(out / "first_frame.txt");
+  const std::string first_frame = test_support::read_bytes(out / "first_frame.txt");
   EXPECT_TRUE(contains(first_frame, "\"Beste Zeit: " + best + "\"")) << first_frame;
   EXPECT_TRUE(contains(first_frame, "\"Aktuelle Zeit: ?\"")) << first_frame;
 }

@@ -1,7 +1,6 @@
 #include "fuzz/fuzz_game.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "game/state/picture_sizes.h"
 #include "platform/pictures.h"
@@ -58,7 +57,7 @@ InGameFolder::InGameFolder() : previous_(fs::current_path()) {
 InGameFolder::~InGameFolder() { fs::current_path(previous_); }
 
 void write(const std::string& relative, std::string_view bytes) {
-  std::ofstream(relative, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
+  test_support::write_bytes(relative, bytes);
 }
 
 platform::HeadlessPlatform& shared_platform() {

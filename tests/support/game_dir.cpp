@@ -1,8 +1,5 @@
 #include "support/game_dir.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "game/state/track_format.h"
 #include "platform/pictures.h"
 
@@ -92,17 +89,11 @@ GameDir::~GameDir() {
   fs::current_path(previous_directory_, ignored);
 }
 
-std::string GameDir::read(const std::string& relative) const {
-  std::ifstream in(root() / relative, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+std::string GameDir::read(const std::string& relative) const { return read_bytes(root() / relative); }
 
 void GameDir::write(const std::string& relative, const std::string& bytes) const {
   fs::create_directories((root() / relative).parent_path());
-  std::ofstream out(root() / relative, std::ios::binary);
-  out << bytes;
+  write_bytes(root() / relative, bytes);
 }
 
 }  // namespace test_support

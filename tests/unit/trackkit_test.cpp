@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <array>
 #include <cstdlib>
 #include <functional>
@@ -30,6 +29,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::read_bytes;
+using test_support::write_bytes;
 
 struct KitRun {
   int status;
@@ -58,13 +59,6 @@ void write_circuit_picture(const std::string& path, int width, int height) {
   platform::write_png(path, picture);
 }
 
-void write_file(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // The line of `text` that starts with `start`, or nothing.
@@ -85,7 +79,7 @@ TEST(TrackKit, BuiltTrackChecksCleanRacesLapsAndListsItsBestTime) {
   test_support::GameDir dir({}, 0);  // an empty catalogue that unlocks nothing
   // 1150 x 950: the last tile column and row are padded, so data.txt says 1200 x 1000.
   write_circuit_picture("kurs.png", 1150, 950);
-  write_file("kurs.txt",
+  write_bytes("kurs.txt",
              "# start in the start/finish square, driving right\n"
              "start 175 475 270\n"
              "square 100 400\n"
@@ -128,9 +122,9 @@ class MapsDir : public testing::Test {
   MapsDir() {
     fs::create_directories(root_ / "maps");
     write_circuit_picture(path("kurs.png"), 400, 400);
-    write_file(root_ / "kurs.txt", "start 75 75 270\nsquare 0 0\nsquare 250 0\nsquare 250 250\nbarrier 10 300\n");
+    write_bytes(root_ / "kurs.txt", "start 75 75 270\nsquare 0 0\nsquare 250 0\nsquare 250 250\nbarrier 10 300\n");
     trackkit::build_track(path("kurs.png"), path("kurs.txt"), path("maps/kurs"));
-    write_file(root_ / "maps/maps.txt", "1\r\n39\r\nkurs\r\nKurs\r\n");
+    write_bytes(root_ / "maps/maps.txt", "1\r\n39\r\nkurs\r\nKurs\r\n");
   }
 
   std::string path(const std::string& relative) const { return (root_ / relative).string(); }
@@ -138,12 +132,12 @@ class MapsDir : public testing::Test {
   // Replaces line `number` (from 1) of a CR LF file.
   void set_line(const std::string& relative, int number, const std::string& text) const {
     std::vector<std::string> lines;
-    std::istringstream in(read_file(root_ / relative));
+    std::istringstream in(read_bytes(root_ / relative));
     for (std::string line; std::getline(in, line);) lines.push_back(line.substr(0, line.size() - 1));
     lines[std::size_t(number - 1)] = text;
     std::string bytes;
     for (const std::string& line : lines) bytes += line + "\r\n";
-    write_file(root_ / relative, bytes);
+    write_bytes(root_ / relative, bytes);
   }
 
   test_support::TempFolder temp_{"kurvenjagd-trackkit"};
@@ -171,11 +165,11 @@ TEST_F(MapsDir, CheckNamesEachProblemWithFileAndLine) {
       {"the largest count", [&] { set_line("maps/maps.txt", 1, "2147483647"); }, "maps.txt", 5,
        "which take 4294967296 lines"},
       {"no preview", [&] { fs::remove(path("maps/kurs/map_mini.jpg")); }, "kurs/map_mini.jpg", 0, "not found"},
-      {"undecodable preview", [&] { write_file(path("maps/kurs/map_mini.jpg"), picture_text); }, "kurs/map_mini.jpg", 0,
+      {"undecodable preview", [&] { write_bytes(path("maps/kurs/map_mini.jpg"), picture_text); }, "kurs/map_mini.jpg", 0,
        "not a PNG or JPEG"},
       {"no data.txt", [&] { fs::remove(path("maps/kurs/data.txt")); }, "kurs/data.txt", 0, "not found"},
       {"missing tile", [&] { fs::remove(path("maps/kurs/map2-01-01.jpg")); }, "kurs/map2-01-01.jpg", 0, "not found"},
-      {"undecodable tile", [&] { write_file(path("maps/kurs/map2-00-01.jpg"), picture_text); }, "kurs/map2-00-01.jpg",
+      {"undecodable tile", [&] { write_bytes(path("maps/kurs/map2-00-01.jpg"), picture_text); }, "kurs/map2-00-01.jpg",
        0, "not a PNG or JPEG"},
       {"tile of the wrong size",
        [&] { test_support::write_solid_picture(path("maps/kurs/map2-01-00.jpg"), 200, 100, 9, 9, 9); },
@@ -184,7 +178,7 @@ TEST_F(MapsDir, CheckNamesEachProblemWithFileAndLine) {
        [&] { test_support::write_solid_picture(path("maps/kurs/default.jpg"), 100, 100, 9, 9, 9); }, "kurs/default.jpg",
        0, "100 x 100 pixels"},
       {"no filler", [&] { fs::remove(path("maps/kurs/default.jpg")); }, "kurs/default.jpg", 0, "not found"},
-      {"undecodable barrier", [&] { write_file(path("maps/kurs/collision.png"), picture_text); }, "kurs/collision.png",
+      {"undecodable barrier", [&] { write_bytes(path("maps/kurs/collision.png"), picture_text); }, "kurs/collision.png",
        0, "not a PNG or JPEG"},
       {"width past the grid", [&] { set_line("maps/kurs/data.txt", 1, "5200"); }, "kurs/data.txt", 1,
        "5200 is outside 0 ... 5199"},
@@ -216,10 +210,10 @@ TEST_F(MapsDir, CheckNamesEachProblemWithFileAndLine) {
        "does not decipher to a number", true},
       {"lock count that is no number", [&] { set_line("maps/maps.txt", 2, "vierzig"); }, "maps.txt", 2,
        "the game reads 0 and locks every track", true},
-      {"more tracks than announced", [&] { write_file(path("maps/maps.txt"), "1\r\n39\r\nkurs\r\nKurs\r\nneu\r\nNeu\r\n"); },
+      {"more tracks than announced", [&] { write_bytes(path("maps/maps.txt"), "1\r\n39\r\nkurs\r\nKurs\r\nneu\r\nNeu\r\n"); },
        "maps.txt", 5, "the menu shows only the first 1", true},
       {"two tracks of one name",
-       [&] { write_file(path("maps/maps.txt"), "2\r\n40\r\nkurs\r\nKurs\r\nkurs\r\nKurs\r\n"); }, "maps.txt", 6,
+       [&] { write_bytes(path("maps/maps.txt"), "2\r\n40\r\nkurs\r\nKurs\r\nkurs\r\nKurs\r\n"); }, "maps.txt", 6,
        "track 2 has the same name as track 1 (line 4)", true},
       {"coordinate with text after it", [&] { set_line("maps/kurs/data.txt", 6, "288abc"); }, "kurs/data.txt", 6,
        "\"288abc\" is not a whole number"},
@@ -242,7 +236,7 @@ TEST_F(MapsDir, CheckNamesEachProblemWithFileAndLine) {
     // Mend what the case spoiled: a fresh track folder and catalogue.
     fs::remove_all(path("maps/kurs"));
     trackkit::build_track(path("kurs.png"), path("kurs.txt"), path("maps/kurs"));
-    write_file(root_ / "maps/maps.txt", "1\r\n39\r\nkurs\r\nKurs\r\n");
+    write_bytes(root_ / "maps/maps.txt", "1\r\n39\r\nkurs\r\nKurs\r\n");
   }
 }
 
@@ -267,30 +261,30 @@ TEST_F(MapsDir, AddingATrackRaisesTheCountAndKeepsEveryOtherByte) {
       {"0\r\n38\r\n", "1\r\n38\r\nneu\r\nNeu\r\n"},
   };
   for (const Case& c : cases) {
-    write_file(root_ / "maps/maps.txt", c.before);
+    write_bytes(root_ / "maps/maps.txt", c.before);
     EXPECT_EQ(trackkit::catalogue_with_track(path("maps"), "neu", "Neu"), c.after) << c.before;
   }
   for (const char* refused : {"2\r\n39\r\nkurs\r\nKurs\r\n", "1\r\n39\r\nneu\r\nNeu\r\n", "-1\r\n39\r\n",
                               "2147483647\r\n39\r\nkurs\r\nKurs\r\n"}) {
-    write_file(root_ / "maps/maps.txt", refused);
+    write_bytes(root_ / "maps/maps.txt", refused);
     EXPECT_THROW(trackkit::catalogue_with_track(path("maps"), "neu", "Neu"), platform::FileError) << refused;
   }
 }
 
 TEST_F(MapsDir, AddToRefusesATakenFolderBeforeBuildingAnything) {
-  const std::string catalogue = read_file(root_ / "maps/maps.txt");
+  const std::string catalogue = read_bytes(root_ / "maps/maps.txt");
   fs::create_directories(root_ / "out");
   const KitRun taken = kit({"build", path("kurs.png"), path("kurs.txt"), path("out/kurs"), "--add-to", path("maps"),
                             "--name", "Noch einer"});
   EXPECT_EQ(taken.status, 1);
   EXPECT_TRUE(contains(taken.err, "already exists")) << taken.err;
   EXPECT_FALSE(fs::exists(root_ / "out/kurs"));
-  EXPECT_EQ(read_file(root_ / "maps/maps.txt"), catalogue);
+  EXPECT_EQ(read_bytes(root_ / "maps/maps.txt"), catalogue);
   // Built straight into the maps folder, a track is listed without a copy.
   const KitRun in_place = kit({"build", path("kurs.png"), path("kurs.txt"), path("maps/zweiter/"), "--add-to",
                                path("maps"), "--name", "Zweiter"});
   EXPECT_EQ(in_place.status, 0) << in_place.err;
-  EXPECT_EQ(read_file(root_ / "maps/maps.txt"), "2\r\n39\r\nkurs\r\nKurs\r\nzweiter\r\nZweiter\r\n");
+  EXPECT_EQ(read_bytes(root_ / "maps/maps.txt"), "2\r\n39\r\nkurs\r\nKurs\r\nzweiter\r\nZweiter\r\n");
   EXPECT_TRUE(trackkit::check_maps(path("maps")).empty());
 }
 
@@ -335,7 +329,7 @@ TEST_F(MapsDir, BuildRefusesDescriptionsItCannotPlace) {
       {start + squares + "barrier-picture /etc/passwd\n", "line 5: \"/etc/passwd\" is not a file in"},
   };
   for (const Case& c : cases) {
-    write_file(root_ / "bad.txt", c.description);
+    write_bytes(root_ / "bad.txt", c.description);
     try {
       trackkit::build_track(path("kurs.png"), path("bad.txt"), path("out"));
       ADD_FAILURE() << c.description;
@@ -346,15 +340,15 @@ TEST_F(MapsDir, BuildRefusesDescriptionsItCannotPlace) {
     EXPECT_FALSE(fs::exists(root_ / "out"));
   }
   // Squares 17 pixels apart are never touched together.
-  write_file(root_ / "apart.txt", start + "square 0 0\nsquare 167 0\nsquare 0 167\n");
+  write_bytes(root_ / "apart.txt", start + "square 0 0\nsquare 167 0\nsquare 0 167\n");
   EXPECT_NO_THROW(trackkit::build_track(path("kurs.png"), path("apart.txt"), path("apart")));
 }
 
 TEST_F(MapsDir, BuildTakesWhatEditorsWriteAndWarnsOfAnUntimedStart) {
-  write_file(root_ / "mark.txt", "\xEF\xBB\xBFstart 75 75 270\nsquare 0 0\nsquare 250 0\nsquare 250 250\n");
+  write_bytes(root_ / "mark.txt", "\xEF\xBB\xBFstart 75 75 270\nsquare 0 0\nsquare 250 0\nsquare 250 250\n");
   EXPECT_TRUE(trackkit::build_track(path("kurs.png"), path("mark.txt"), path("mark")).empty());
 
-  write_file(root_ / "away.txt", "start 200 200 270\n# squares\nsquare 0 0\nsquare 250 0\nsquare 250 250\n");
+  write_bytes(root_ / "away.txt", "start 200 200 270\n# squares\nsquare 0 0\nsquare 250 0\nsquare 250 250\n");
   const KitRun away = kit({"build", path("kurs.png"), path("away.txt"), path("away")});
   EXPECT_EQ(away.status, 0) << away.err;
   EXPECT_EQ(away.err, "kurvenjagd-track: warning: " + path("away.txt") +
@@ -376,7 +370,7 @@ TEST_F(MapsDir, BuildRefusesAPictureTooLargeNamingThePicture) {
 TEST_F(MapsDir, BuildOverAnOldTrackOnlyWithReplaceWhichKeepsOtherFiles) {
   write_circuit_picture(path("big.png"), 1000, 600);  // 5 x 3 tiles
   ASSERT_EQ(kit({"build", path("big.png"), path("kurs.txt"), path("out")}).status, 0);
-  write_file(root_ / "out/notes.txt", "my notes");
+  write_bytes(root_ / "out/notes.txt", "my notes");
 
   const KitRun refused = kit({"build", path("kurs.png"), path("kurs.txt"), path("out")});
   EXPECT_EQ(refused.status, 1);
@@ -424,14 +418,14 @@ TEST_F(MapsDir, ResetTimeClearsOnlyTheBestLapAndAtomically) {
   platform::HeadlessPlatform platform(false);
   Game g(platform);
   set_line("maps/kurs/data.txt", 15, low_bytes(best_time_line(g, 31.25f)));  // after the one barrier
-  const std::string before = read_file(root_ / "maps/kurs/data.txt");
+  const std::string before = read_bytes(root_ / "maps/kurs/data.txt");
   ASSERT_TRUE(contains(kit({"times", path("maps")}).out, " 31.250"));
 
   platform::fail_next_write_after(20);
   const KitRun failed = kit({"reset-time", path("maps"), "kurs"});
   EXPECT_EQ(failed.status, 1);
   EXPECT_TRUE(contains(failed.err, "data.txt: cannot be written: the old file is kept")) << failed.err;
-  EXPECT_EQ(read_file(root_ / "maps/kurs/data.txt"), before);
+  EXPECT_EQ(read_bytes(root_ / "maps/kurs/data.txt"), before);
   EXPECT_FALSE(fs::exists(root_ / "maps/kurs/data.txt.tmp"));
 
   const KitRun reset = kit({"reset-time", path("maps"), "kurs"});
@@ -439,18 +433,18 @@ TEST_F(MapsDir, ResetTimeClearsOnlyTheBestLapAndAtomically) {
   std::string expected = before;
   const std::size_t line_15 = expected.rfind("\r\n", expected.size() - 3) + 2;
   expected.replace(line_15, expected.size() - line_15, "\r\n");
-  EXPECT_EQ(read_file(root_ / "maps/kurs/data.txt"), expected);
+  EXPECT_EQ(read_bytes(root_ / "maps/kurs/data.txt"), expected);
   EXPECT_EQ(kit({"times", path("maps")}).out, "Kurs  open    –\n");
 
   const KitRun missing = kit({"reset-time", path("maps"), "fehlt"});
   EXPECT_EQ(missing.status, 1);
   EXPECT_TRUE(contains(missing.err, "fehlt/data.txt: file not found")) << missing.err;
   set_line("maps/kurs/data.txt", 12, "5000");
-  const std::string bad = read_file(root_ / "maps/kurs/data.txt");
+  const std::string bad = read_bytes(root_ / "maps/kurs/data.txt");
   const KitRun refused = kit({"reset-time", path("maps"), "kurs"});
   EXPECT_EQ(refused.status, 1);
   EXPECT_TRUE(contains(refused.err, "line 12: 5000 barriers")) << refused.err;
-  EXPECT_EQ(read_file(root_ / "maps/kurs/data.txt"), bad);
+  EXPECT_EQ(read_bytes(root_ / "maps/kurs/data.txt"), bad);
 }
 
 // Whether the pixel's colour is within 40 of each channel of `expected`.
