@@ -1,5 +1,6 @@
 // Kurvenjagd: the game in a window. Takes no arguments; finds data/ and maps/ beside itself.
 #include "game/shell/startup.h"
+#include "platform/display_error.h"
 #include "platform/file_error.h"
 #include "platform/window_platform.h"
 
@@ -12,6 +13,9 @@ int main(int, char**) {
     run_game(game);
   } catch (const platform::FileError& error) {
     platform::WindowPlatform::show_error(startup_failure(error, folder));
+    return 1;
+  } catch (const platform::DisplayError& error) {
+    platform::WindowPlatform::show_error(error.what());
     return 1;
   }
   return 0;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/display_error.h"
 #include "platform/file_error.h"
 #include "platform/keys.h"
 #include "platform/pictures.h"
@@ -11,7 +12,7 @@ namespace platform {
 HeadlessPlatform::HeadlessPlatform(bool rasterise) : rasterise_(rasterise) {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
   if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
-  if (!renderer_) throw FileError("(offscreen surface)", std::string("cannot draw: ") + SDL_GetError());
+  if (!renderer_) throw DisplayError(std::string("cannot draw on the offscreen surface: ") + SDL_GetError());
   attach_renderer(renderer_);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/picture_batch.h"
 #include "platform/pictures.h"
 #include "platform/texture.h"
+#include "platform/warn.h"
 
 namespace platform {
 
@@ -219,7 +220,7 @@ FontPtr Platform::load_font(const std::string& name, const std::string& path, in
   std::string problem;
   FontPtr font = rasterise_font_file(renderer_, name, path, pixel_height, problem);
   if (font) return font;
-  std::fprintf(stderr, "Kurvenjagd: %s: %s; using the built-in font instead\n", path.c_str(), problem.c_str());
+  warn(path + ": " + problem + "; using the built-in font instead");
   font = rasterise_builtin_font(renderer_, name, pixel_height);
   if (!font) throw FileError(path, problem + ", and the built-in font failed too");
   return font;

@@ -5,8 +5,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/file_error.h"
+#include "platform/display_error.h"
 #include "platform/virtual_keys.h"
+#include "platform/warn.h"
 
 namespace platform {
 
@@ -28,12 +29,12 @@ WindowPlatform::WindowPlatform() {
   // the close button too, and the two could not be told apart.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0)
-    throw FileError("(display)", std::string("cannot open the display: ") + SDL_GetError());
+    throw DisplayError(std::string("cannot open the display: ") + SDL_GetError());
   // Without a display SDL falls back to drivers that show nothing: the game would run unseen.
   const std::string driver = SDL_GetCurrentVideoDriver();
   if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
     SDL_Quit();
-    throw FileError("(display)", "no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+    throw DisplayError("no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
   }
   start_ticks_ = SDL_GetTicks64();
 }
@@ -48,11 +49,11 @@ WindowPlatform::~WindowPlatform() {
 void WindowPlatform::open_window() {
   window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
                              SDL_WINDOW_SHOWN);
-  if (!window_) throw FileError("(display)", std::string("cannot open the window: ") + SDL_GetError());
+  if (!window_) throw DisplayError(std::string("cannot open the window: ") + SDL_GetError());
   // No vsync: the flip limiter paces the frames.
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) throw FileError("(display)", std::string("cannot draw in the window: ") + SDL_GetError());
+  if (!renderer_) throw DisplayError(std::string("cannot draw in the window: ") + SDL_GetError());
   attach_renderer(renderer_);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -70,7 +71,7 @@ void WindowPlatform::create_timer(int ticks_per_second) {
 int WindowPlatform::millisecs() { return int(SDL_GetTicks64() - start_ticks_) + 1000; }
 
 void WindowPlatform::show_error(const std::string& message) {
-  std::fprintf(stderr, "Kurvenjagd: %s\n", message.c_str());
+  warn(message);
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kurvenjagd", message.c_str(), nullptr);
 }
 

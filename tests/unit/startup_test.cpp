@@ -77,9 +77,9 @@ TEST(Startup, MissingGameFilesNameTheFolderTheGameLookedIn) {
                 std::string(c.message_start) + "(Kurvenjagd looks for data/ and maps/maps.txt in /spiele/kurvenjagd)");
     }
   }
-  // Other failures, such as a window that cannot open, say only what they are.
-  EXPECT_EQ(startup_failure(platform::FileError("(display)", "cannot open the window"), "/spiele"),
-            "(display): cannot open the window");
+  // Files elsewhere say only what they are.
+  EXPECT_EQ(startup_failure(platform::FileError("/home/kurs.txt", "cannot be read"), "/spiele"),
+            "/home/kurs.txt: cannot be read");
 }
 
 TEST(Startup, EscapeHeldAtTheMenuEndsTheProgramWithoutAFrame) {

@@ -12,6 +12,7 @@
 
 #include "game/shell/startup.h"
 #include "game/state/text_rules.h"
+#include "platform/display_error.h"
 #include "platform/file_error.h"
 #include "platform/headless_platform.h"
 #include "platform/key_script.h"
@@ -378,6 +379,9 @@ int main_with_args(const std::vector<std::string>& args, std::ostream& out, std:
     return 2;
   } catch (const platform::FileError& error) {
     err << "kurvenjagd-replay: " << startup_failure(error, fs::absolute(options.game_dir).string()) << "\n";
+    return 1;
+  } catch (const platform::DisplayError& error) {
+    err << "kurvenjagd-replay: " << error.what() << "\n";
     return 1;
   }
 }

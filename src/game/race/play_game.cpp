@@ -1,7 +1,5 @@
 #include "game/race/play_game.h"
 
-#include <cstdio>
-
 #include "game/race/camera.h"
 #include "game/race/folder_name.h"
 #include "game/race/car.h"
@@ -12,6 +10,7 @@
 #include "game/race/track_loader.h"
 #include "platform/file_error.h"
 #include "platform/keys.h"
+#include "platform/warn.h"
 
 namespace {
 
@@ -60,7 +59,7 @@ void reset_race(Game& g) {
 }
 
 void report(Game& g, const std::u16string& heading, const platform::FileError& error) {
-  std::fprintf(stderr, "Kurvenjagd: %s\n", error.what());
+  platform::warn(error.what());
   show_error_screen(g, heading, error.what());
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 
 #include "game/race/folder_name.h"
 #include "game/state/picture_sizes.h"
@@ -10,12 +9,7 @@
 #include "game/state/track_format.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
-
-namespace {
-
-void warn(const std::string& message) { std::fprintf(stderr, "Kurvenjagd: %s\n", message.c_str()); }
-
-}  // namespace
+#include "platform/warn.h"
 
 // In 64 bits: a line reading as -2147483648 must not overflow. Clamped back to int, the
 // lock rule gives the same answer for every track number.
@@ -39,7 +33,7 @@ void read_catalogue(Game& g) {
   g.MapVorschau.assign(1, nullptr);
   for (g.i = 1; g.i <= announced; ++g.i) {
     if (Lesen.at_end()) {
-      warn(std::string(kCatalogueFile) + ": line " + std::to_string(1 + 2 * g.i) + ": the catalogue announces " +
+      platform::warn(std::string(kCatalogueFile) + ": line " + std::to_string(1 + 2 * g.i) + ": the catalogue announces " +
            std::to_string(announced) + " tracks but lists " + std::to_string(g.i - 1) + "; using those");
       break;
     }
@@ -48,7 +42,7 @@ void read_catalogue(Game& g) {
     g.MapName.push_back(Lesen.read_line());
     const std::string problem = folder_name_problem(low_bytes(g.MapOrdnerName.back()));
     if (!problem.empty()) {
-      warn(std::string(kCatalogueFile) + ": line " + std::to_string(1 + 2 * g.i) + ": " + problem + "; the menu shows a placeholder");
+      platform::warn(std::string(kCatalogueFile) + ": line " + std::to_string(1 + 2 * g.i) + ": " + problem + "; the menu shows a placeholder");
       g.MapVorschau.push_back(nullptr);
       continue;
     }
@@ -56,7 +50,7 @@ void read_catalogue(Game& g) {
     try {
       g.MapVorschau.push_back(g.p.load_image(preview, kLargestPreviewSide));
     } catch (const platform::FileError& error) {
-      warn(std::string(error.what()) + "; the menu shows a placeholder");
+      platform::warn(std::string(error.what()) + "; the menu shows a placeholder");
       g.MapVorschau.push_back(nullptr);
     }
   }
