@@ -14,15 +14,19 @@ struct CipherTest : ::testing::Test {
 };
 
 TEST_F(CipherTest, PairsEachPositionWithAPasswordUnitTimesThePosition) {
-  EXPECT_EQ(code(g, u"", g.passwort), u"");
+  EXPECT_EQ(code(u"", g.passwort), u"");
   // Position 1 takes 'l' x 1, position 5 'p' x 5, position 6 'l' x 6 again.
   const std::u16string zeros(6, u'\0');
-  const std::u16string keys = code(g, zeros, g.passwort);
+  const std::u16string keys = code(zeros, g.passwort);
   EXPECT_EQ(keys[0], u'l' * 1);
   EXPECT_EQ(keys[1], u'a' * 2);
   EXPECT_EQ(keys[4], u'p' * 5);
   EXPECT_EQ(keys[5], u'l' * 6);
+  // The game's call gives the same and leaves its counter past the last position.
+  EXPECT_EQ(code(g, zeros, g.passwort), keys);
   EXPECT_EQ(g.oft, 7);
+  EXPECT_EQ(code(g, u"", g.passwort), u"");
+  EXPECT_EQ(g.oft, 1);
 }
 
 TEST_F(CipherTest, IsItsOwnInverseOnSixteenBitUnits) {
@@ -37,6 +41,7 @@ TEST_F(CipherTest, HighBytesAreDroppedOnDiskAndTheTimeStillReadsBack) {
   for (char16_t unit : line) carries_high_bytes |= unit > 255;
   EXPECT_TRUE(carries_high_bytes);
   EXPECT_EQ(read_best_time(g, latin1(low_bytes(line))), 23.456f);
+  EXPECT_EQ(read_best_time(latin1(low_bytes(line))), 23.456f);  // as the track kit reads it
   EXPECT_EQ(read_best_time(g, u""), 0.0f);  // no best time yet
 }
 

@@ -8,7 +8,6 @@
 #include "game/state/text_rules.h"
 #include "game/state/track_format.h"
 #include "platform/file_error.h"
-#include "platform/headless_platform.h"
 #include "platform/pictures.h"
 #include "track_folder/track_folder.h"
 #include "trackkit/check.h"
@@ -68,9 +67,7 @@ class DataCheck {
   void check_best_time(int line) {
     const std::u16string stored = line_at(lines_, line);
     if (stored.empty()) return;  // no best time yet
-    platform::HeadlessPlatform platform(false);
-    Game g(platform);
-    if (!is_decimal_number(low_bytes(code(g, stored, g.passwort))))
+    if (!is_decimal_number(low_bytes(code(stored, game::kBestTimePassword))))
       warn(line, "the best-time line does not decipher to a number; the game races the track as if it had "
                  "no best time and writes the next one over it");
   }

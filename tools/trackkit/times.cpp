@@ -7,7 +7,6 @@
 #include "game/state/text_rules.h"
 #include "game/state/track_format.h"
 #include "platform/file_error.h"
-#include "platform/headless_platform.h"
 #include "trackkit/catalogue_file.h"
 #include "trackkit/latin1_names.h"
 #include "trackkit/text_lines.h"
@@ -16,10 +15,10 @@ namespace trackkit {
 namespace {
 
 // The best time as the loader reads it and the HUD writes it.
-std::string best_lap(Game& g, const std::string& data_path) {
+std::string best_lap(const std::string& data_path) {
   const std::vector<std::u16string> lines = read_lines(data_path);
   const int best_time_at = game::best_time_line_number(barrier_count(lines, data_path));
-  const float best = read_best_time(g, line_at(lines, best_time_at));
+  const float best = read_best_time(line_at(lines, best_time_at));
   return best > 0 ? low_bytes(GetFloat(best, 3)) : "–";
 }
 
@@ -31,15 +30,13 @@ std::size_t characters(const std::string& utf8) {
 
 std::vector<TrackTime> track_times(const std::string& maps_dir) {
   const CatalogueFile catalogue = read_catalogue_file(maps_dir);
-  platform::HeadlessPlatform platform(false);
-  Game g(platform);
   std::vector<TrackTime> times;
   for (const ListedTrack& track : catalogue.tracks) {
     TrackTime time{utf8_from_latin1(track.name), track.locked, "", ""};
     try {
       if (const std::string problem = folder_name_problem(track.folder); !problem.empty())
         throw platform::FileError(catalogue.path, "line " + std::to_string(track.folder_line) + ": " + problem);
-      time.best = best_lap(g, maps_dir + "/" + track.folder + "/data.txt");
+      time.best = best_lap(maps_dir + "/" + track.folder + "/data.txt");
     } catch (const platform::FileError& error) {
       time.best = "?";
       time.problem = error.what();

@@ -9,7 +9,6 @@
 #include "game/state/text_rules.h"
 #include "game/state/track_format.h"
 #include "platform/file_error.h"
-#include "platform/headless_platform.h"
 #include "track_folder/preview.h"
 #include "track_folder/track_folder.h"
 #include "trackkit/text_lines.h"
@@ -53,9 +52,7 @@ TrackFacts read_facts(const std::string& data_path) {
   for (int n = 0; n < barriers; ++n)
     facts.barriers.push_back(
         {whole(game::kBarrierCountLine + 1 + 2 * n), whole(game::kBarrierCountLine + 2 + 2 * n)});
-  platform::HeadlessPlatform platform(false);
-  Game g(platform);
-  facts.best = read_best_time(g, line_at(lines, game::best_time_line_number(barriers)));
+  facts.best = read_best_time(line_at(lines, game::best_time_line_number(barriers)));
   return facts;
 }
 

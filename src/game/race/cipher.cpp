@@ -6,25 +6,39 @@
 
 #include "game/state/text_rules.h"
 
-std::u16string code(Game& g, std::u16string_view txt, std::u16string_view passwort) {
+std::u16string code(std::u16string_view txt, std::u16string_view passwort) {
   int zahl = 0;
   const int lp = int(passwort.size());
   const int lt = int(txt.size());
   std::u16string txt2;
   txt2.reserve(txt.size());
-  for (g.oft = 1; g.oft <= lt; ++g.oft) {
+  for (int oft = 1; oft <= lt; ++oft) {
     zahl = (zahl + 1) % lp;
-    const int key = int(passwort[std::size_t(zahl)]) * g.oft;
-    const char16_t zeichen = txt[std::size_t(g.oft - 1)];
+    const int key = int(passwort[std::size_t(zahl)]) * oft;
+    const char16_t zeichen = txt[std::size_t(oft - 1)];
     txt2 += char16_t((zeichen ^ key) & 0xFFFF);
   }
   return txt2;
 }
 
+std::u16string code(Game& g, std::u16string_view txt, std::u16string_view passwort) {
+  g.oft = int(txt.size()) + 1;
+  return code(txt, passwort);
+}
+
+namespace {
+
 // A line reading as 1e39 gives infinity, which the HUD would show and no save could keep.
+float finite_or_none(float time) { return std::isfinite(time) ? time : 0.0f; }
+
+}  // namespace
+
 float read_best_time(Game& g, std::u16string_view line) {
-  const float time = text_to_float(code(g, line, g.passwort));
-  return std::isfinite(time) ? time : 0.0f;
+  return finite_or_none(text_to_float(code(g, line, g.passwort)));
+}
+
+float read_best_time(std::u16string_view line) {
+  return finite_or_none(text_to_float(code(line, game::kBestTimePassword)));
 }
 
 namespace {

@@ -68,7 +68,7 @@ struct Game {
   platform::ImagePtr PfeilR, PfeilL;
 
   // ---- Files and cipher ----
-  const std::u16string passwort = u"plank";
+  const std::u16string passwort = game::kBestTimePassword;
   int oft = 0;
 
   // ---- Watching a race from outside (the replay runner's trace) ----

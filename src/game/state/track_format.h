@@ -34,5 +34,7 @@ constexpr int best_time_line_number(int barriers) { return kBarrierCountLine + 1
 // The best-time rewrite holds this many lines, so no more barriers than fit before it.
 constexpr int kMostDataLines = 1999;
 constexpr int kMostBarriers = (kMostDataLines - kBarrierCountLine - 1) / 2;
+// The best time is stored enciphered with this password (see game/race/cipher.h).
+constexpr char16_t kBestTimePassword[] = u"plank";
 
 }  // namespace game
