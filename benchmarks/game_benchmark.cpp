@@ -11,6 +11,8 @@
 #include "platform/headless_platform.h"
 #include "platform/keys.h"
 
+using namespace game;
+
 namespace {
 
 // The build folder holds data/ and the bundled maps/.

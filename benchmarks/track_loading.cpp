@@ -28,6 +28,8 @@
 #include "platform/headless_platform.h"
 #include "platform/window_platform.h"
 
+using namespace game;
+
 namespace {
 
 const std::u16string kTrack = u"alpenschleife";

@@ -9,10 +9,10 @@ int main(int, char**) {
   try {
     folder = platform::enter_program_folder();
     platform::WindowPlatform window;
-    Game game(window);
-    run_game(game);
+    game::Game g(window);
+    game::run_game(g);
   } catch (const platform::FileError& error) {
-    platform::WindowPlatform::show_error(startup_failure(error, folder));
+    platform::WindowPlatform::show_error(game::startup_failure(error, folder));
     return 1;
   } catch (const platform::DisplayError& error) {
     platform::WindowPlatform::show_error(error.what());

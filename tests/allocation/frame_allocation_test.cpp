@@ -12,6 +12,8 @@
 #include "platform/keys.h"
 #include "support/game_dir.h"
 
+using namespace game;
+
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define KURVENJAGD_ASAN 1

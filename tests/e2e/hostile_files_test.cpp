@@ -20,6 +20,8 @@
 #include "trackkit/check.h"
 #include "trackkit/times.h"
 
+using namespace game;
+
 namespace {
 
 namespace fs = std::filesystem;

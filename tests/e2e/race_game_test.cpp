@@ -15,6 +15,8 @@
 #include "support/game_dir.h"
 #include "support/temp_folder.h"
 
+using namespace game;
+
 namespace {
 
 using test_support::GameDir;

@@ -12,6 +12,8 @@
 #include "support/game_dir.h"
 #include "trackkit/track_picture.h"
 
+using namespace game;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -7,6 +7,8 @@
 #include "platform/file_error.h"
 #include "trackkit/catalogue_file.h"
 
+using namespace game;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const fuzz::InGameFolder in_game_folder;
   fuzz::write("maps/maps.txt", data, size);

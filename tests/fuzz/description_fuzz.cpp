@@ -7,6 +7,8 @@
 #include "trackkit/build.h"
 #include "trackkit/description.h"
 
+using namespace game;
+
 namespace {
 
 std::vector<std::u16string> lines_of(const std::string& text) {

@@ -6,6 +6,8 @@
 #include "platform/pictures.h"
 #include "support/temp_folder.h"
 
+using namespace game;
+
 namespace fuzz {
 namespace {
 

@@ -36,7 +36,7 @@ inline void write(const std::string& relative, const std::uint8_t* data, std::si
 // fuzzer (which draws nothing): a platform per input would cost more than the input.
 struct HeadlessGame {
   platform::HeadlessPlatform& p;
-  Game g{p};
+  game::Game g{p};
   HeadlessGame();
 };
 

@@ -4,6 +4,8 @@
 #include "game/state/picture_sizes.h"
 #include "platform/file_error.h"
 
+using namespace game;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const fuzz::InGameFolder in_game_folder;
   fuzz::write("picture", data, size);

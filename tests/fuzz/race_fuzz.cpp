@@ -8,6 +8,8 @@
 #include "platform/file_error.h"
 #include "platform/keys.h"
 
+using namespace game;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace platform::key;
   static constexpr int kKeys[] = {kLeft, kUp, kRight, kDown, kR};

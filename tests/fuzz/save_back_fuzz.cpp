@@ -7,6 +7,8 @@
 #include "game/race/track_loader.h"
 #include "platform/file_error.h"
 
+using namespace game;
+
 namespace {
 
 struct Loaded {

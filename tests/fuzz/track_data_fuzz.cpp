@@ -3,6 +3,8 @@
 #include "game/race/track_loader.h"
 #include "platform/file_error.h"
 
+using namespace game;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const fuzz::InGameFolder in_game_folder;
   fuzz::write("maps/f/data.txt", data, size);

@@ -7,6 +7,8 @@
 #include "platform/key_script.h"
 #include "platform/keys.h"
 
+using namespace game;
+
 namespace test_support {
 
 namespace {

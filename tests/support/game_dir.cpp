@@ -3,6 +3,8 @@
 #include "game/state/track_format.h"
 #include "platform/pictures.h"
 
+using namespace game;
+
 namespace test_support {
 
 namespace fs = std::filesystem;

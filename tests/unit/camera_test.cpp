@@ -11,6 +11,8 @@
 #include "platform/headless_platform.h"
 #include "platform/keys.h"
 
+using namespace game;
+
 namespace {
 
 using platform::key::kUp;

@@ -6,6 +6,8 @@
 #include "platform/files.h"
 #include "platform/headless_platform.h"
 
+using namespace game;
+
 namespace {
 
 struct CipherTest : ::testing::Test {

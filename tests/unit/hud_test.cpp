@@ -8,6 +8,8 @@
 #include "platform/fonts.h"
 #include "platform/headless_platform.h"
 
+using namespace game;
+
 namespace {
 
 struct Lines : platform::DrawRecorder {

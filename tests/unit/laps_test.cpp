@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <cmath>
-#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +10,8 @@
 #include "game/race/car.h"
 #include "platform/headless_platform.h"
 #include "platform/keys.h"
+
+using namespace game;
 
 namespace {
 
@@ -23,45 +23,6 @@ struct Lines : platform::DrawRecorder {
   void draw(const std::string& operation) override { lines.push_back(operation); }
   std::vector<std::string> lines;
 };
-
-TEST(RectsOverlap, EdgesAndCornersCount) {
-  struct Case {
-    int x0, y0, w0, h0, x2, y2, w2, h2;
-    int expected;
-  };
-  const Case cases[] = {
-      {0, 0, 10, 10, 5, 5, 10, 10, 1},     // overlapping
-      {0, 0, 10, 10, 10, 0, 10, 10, 1},    // right edge on left edge
-      {20, 0, 10, 10, 10, 0, 10, 10, 1},   // left edge on right edge
-      {0, 0, 10, 10, 0, 10, 10, 10, 1},    // bottom edge on top edge
-      {0, 20, 10, 10, 0, 10, 10, 10, 1},   // top edge on bottom edge
-      {0, 0, 10, 10, 10, 10, 5, 5, 1},     // corners
-      {0, 0, 10, 10, 11, 0, 10, 10, 0},    // one pixel apart, each side
-      {21, 0, 10, 10, 10, 0, 10, 10, 0},
-      {0, 0, 10, 10, 0, 11, 10, 10, 0},
-      {0, 21, 10, 10, 0, 10, 10, 10, 0},
-      {5, 5, 0, 0, 5, 5, 0, 0, 1},         // two points on one spot
-      {-30, -30, 16, 16, -14, -14, 5, 5, 1},
-      {INT_MAX, 0, 1, 1, 0, 0, 10, 10, 0},  // the sum wraps to INT_MIN, no overflow trap
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(RectsOverlap(c.x0, c.y0, c.w0, c.h0, c.x2, c.y2, c.w2, c.h2), c.expected)
-        << c.x0 << "," << c.y0 << " " << c.w0 << "x" << c.h0 << " vs " << c.x2 << "," << c.y2 << " " << c.w2 << "x"
-        << c.h2;
-  }
-}
-
-TEST(TruncateToInt, TowardsZeroAndOutOfRangeToIntMin) {
-  struct Case {
-    double value;
-    int expected;
-  };
-  const Case cases[] = {
-      {-3.7, -3}, {3.7, 3}, {-0.5, 0}, {2147483647.9, INT_MAX}, {-2147483648.9, INT_MIN},
-      {2147483648.0, INT_MIN}, {-1e20, INT_MIN}, {std::numeric_limits<double>::quiet_NaN(), INT_MIN},
-  };
-  for (const Case& c : cases) EXPECT_EQ(truncate_to_int(c.value), c.expected) << c.value;
-}
 
 class LapsTest : public testing::Test {
  protected:

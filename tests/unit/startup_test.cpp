@@ -8,6 +8,8 @@
 #include "support/game_dir.h"
 #include "support/recorder.h"
 
+using namespace game;
+
 namespace {
 
 TEST(Startup, RunsItsStepsInOrder) {

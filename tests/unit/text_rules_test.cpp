@@ -9,6 +9,8 @@
 #include <limits>
 #include <string>
 
+using namespace game;
+
 namespace {
 
 template <typename Value>

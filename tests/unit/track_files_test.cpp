@@ -11,6 +11,8 @@
 #include "platform/headless_platform.h"
 #include "support/game_dir.h"
 
+using namespace game;
+
 namespace {
 
 using test_support::GameDir;

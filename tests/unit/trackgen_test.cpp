@@ -8,7 +8,7 @@
 #include <map>
 #include <tuple>
 
-#include "game/race/laps.h"
+#include "game/state/geometry.h"
 #include "game/state/track_format.h"
 #include "platform/file_error.h"
 #include "platform/pictures.h"
@@ -20,6 +20,8 @@
 #include "trackgen/nearest.h"
 #include "support/shortest_drive.h"
 #include "support/temp_folder.h"
+
+using namespace game;
 
 namespace trackgen {
 // Names the circuit in test failures instead of dumping its bytes.

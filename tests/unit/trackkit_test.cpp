@@ -26,6 +26,8 @@
 #include "trackkit/latin1_names.h"
 #include "trackkit/menu_name.h"
 
+using namespace game;
+
 namespace {
 
 namespace fs = std::filesystem;

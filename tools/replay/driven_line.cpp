@@ -6,6 +6,8 @@
 
 #include "game/state/text_rules.h"
 
+using namespace game;
+
 namespace replay {
 namespace {
 

@@ -19,6 +19,8 @@
 #include "platform/pictures.h"
 #include "replay/driven_line.h"
 
+using namespace game;
+
 namespace replay {
 
 namespace fs = std::filesystem;

@@ -32,7 +32,7 @@ struct TrackLayout {
   std::vector<Corner> barriers;   // tyre barriers
 };
 
-using ::tile_file_name;  // the game's own tile names
+using game::tile_file_name;  // the game's own tile names
 
 // The text of data.txt for a picture of `width` × `height` pixels, CR LF line ends, the
 // size rounded up to whole tiles and an empty best-time line at the end.

@@ -4,6 +4,8 @@
 #include "platform/files.h"
 #include "trackgen/generate.h"
 
+using namespace game;
+
 namespace trackgen {
 namespace {
 

@@ -5,6 +5,8 @@
 
 #include "game/state/track_format.h"
 
+using namespace game;
+
 namespace trackgen {
 namespace {
 

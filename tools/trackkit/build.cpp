@@ -12,6 +12,8 @@
 #include "trackkit/on_picture.h"
 #include "trackkit/track_files.h"
 
+using namespace game;
+
 namespace trackkit {
 namespace {
 

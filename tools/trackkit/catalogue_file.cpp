@@ -9,6 +9,8 @@
 #include "platform/files.h"
 #include "trackkit/text_lines.h"
 
+using namespace game;
+
 namespace trackkit {
 namespace {
 

@@ -7,6 +7,8 @@
 #include "trackkit/number_text.h"
 #include "trackkit/text_lines.h"
 
+using namespace game;
+
 namespace trackkit {
 namespace {
 

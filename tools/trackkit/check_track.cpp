@@ -15,6 +15,8 @@
 #include "trackkit/on_picture.h"
 #include "trackkit/text_lines.h"
 
+using namespace game;
+
 namespace trackkit {
 namespace {
 

@@ -13,6 +13,8 @@
 #include "platform/file_error.h"
 #include "platform/files.h"
 
+using namespace game;
+
 namespace trackkit {
 namespace {
 

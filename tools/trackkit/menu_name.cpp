@@ -6,6 +6,8 @@
 #include "platform/fonts.h"
 #include "platform/headless_platform.h"
 
+using namespace game;
+
 namespace trackkit {
 
 int menu_name_width(const std::string& maps_dir, const std::string& latin1_name) {

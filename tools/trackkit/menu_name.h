@@ -7,7 +7,7 @@
 
 namespace trackkit {
 
-constexpr int kMenuNameRoom = kMenuPanelRight - kTrackNameX;
+constexpr int kMenuNameRoom = game::kMenuPanelRight - game::kTrackNameX;
 
 // The width in pixels of `latin1_name` drawn as the menu draws it, with the font the
 // game beside `maps_dir` loads (its data/ folder, or the built-in font without one).

@@ -4,6 +4,8 @@
 #include "platform/headless_platform.h"
 #include "trackkit/text_lines.h"
 
+using namespace game;
+
 namespace trackkit {
 
 void reset_best_time(const std::string& maps_dir, const std::string& folder) {

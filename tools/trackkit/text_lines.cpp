@@ -5,6 +5,8 @@
 #include "platform/file_error.h"
 #include "platform/files.h"
 
+using namespace game;
+
 namespace trackkit {
 
 std::vector<std::u16string> read_lines(const std::string& path) {

@@ -11,6 +11,8 @@
 #include "trackkit/latin1_names.h"
 #include "trackkit/text_lines.h"
 
+using namespace game;
+
 namespace trackkit {
 namespace {
 

@@ -13,6 +13,8 @@
 #include "track_folder/track_folder.h"
 #include "trackkit/text_lines.h"
 
+using namespace game;
+
 namespace trackkit {
 namespace {
 

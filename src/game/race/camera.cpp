@@ -1,7 +1,9 @@
 #include "game/race/camera.h"
 
-#include "game/race/laps.h"
+#include "game/state/geometry.h"
 #include "game/state/track_format.h"
+
+namespace game {
 
 namespace {
 
@@ -60,3 +62,5 @@ void DrawPlayer(Game& g) {
   g.p.draw_image(*g.Auto, float(screen_x(g, g.player_x)), float(screen_y(g, g.player_y)));
   g.p.set_rotation(0);
 }
+
+}  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 #include "game/state/game.h"
 
+namespace game {
+
 // Where a world point lies on the screen of this frame's camera, which looks at the
 // screen's centre.
 double screen_x(const Game& g, double world_x);
@@ -15,3 +17,5 @@ void DrawMap(Game& g);
 
 // Draws the car at its heading, centred on its position, and sets the rotation back to 0.
 void DrawPlayer(Game& g);
+
+}  // namespace game

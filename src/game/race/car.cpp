@@ -4,6 +4,8 @@
 
 #include "platform/keys.h"
 
+namespace game {
+
 namespace {
 
 using platform::key::kDown;
@@ -85,3 +87,5 @@ void Lenkung_und_Gas(Game& g) {
   if (g.Winkel > 359) g.Winkel = 0;
   if (g.Winkel < 0) g.Winkel = 359;
 }
+
+}  // namespace game

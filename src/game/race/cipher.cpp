@@ -6,6 +6,8 @@
 
 #include "game/state/text_rules.h"
 
+namespace game {
+
 std::u16string code(std::u16string_view txt, std::u16string_view passwort) {
   int zahl = 0;
   const int lp = int(passwort.size());
@@ -74,3 +76,5 @@ std::u16string best_time_line(Game& g, float time) {
     }
   return u"";  // nothing reads back as this time (none does for a non-finite one): no best time
 }
+
+}  // namespace game

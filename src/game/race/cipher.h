@@ -6,6 +6,8 @@
 
 #include "game/state/game.h"
 
+namespace game {
+
 std::u16string code(std::u16string_view txt, std::u16string_view passwort);
 // The game's own call: the same, and g.oft is left past the last position as the game's
 // loop leaves it.
@@ -22,3 +24,5 @@ std::u16string best_time_line(Game& g, float time);
 float read_best_time(Game& g, std::u16string_view line);
 // The same without a game, for the track kit.
 float read_best_time(std::u16string_view line);
+
+}  // namespace game

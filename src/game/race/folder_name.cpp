@@ -3,6 +3,8 @@
 #include "game/state/text_rules.h"
 #include "platform/file_error.h"
 
+namespace game {
+
 std::string folder_name_problem(std::string_view name) {
   if (name.empty()) return "the folder name is empty";
   const bool leaves = name.find_first_of("/\\:") != std::string_view::npos ||
@@ -18,3 +20,5 @@ void check_folder_name(const Game& g, const std::u16string& mapname) {
       throw platform::FileError(kCatalogueFile, "line " + std::to_string(1 + 2 * n) + ": " + problem);
   throw platform::FileError(kCatalogueFile, problem);
 }
+
+}  // namespace game

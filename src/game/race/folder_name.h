@@ -6,6 +6,8 @@
 
 #include "game/state/game.h"
 
+namespace game {
+
 inline constexpr const char* kCatalogueFile = "maps/maps.txt";
 
 // Why the folder name cannot be used, or the empty text when it can. Refused: the empty
@@ -16,3 +18,5 @@ std::string folder_name_problem(std::string_view name);
 // Throws platform::FileError naming maps/maps.txt and the line that lists `mapname`
 // when it is no folder directly inside maps/.
 void check_folder_name(const Game& g, const std::u16string& mapname);
+
+}  // namespace game

@@ -6,6 +6,8 @@
 
 #include "game/state/text_rules.h"
 
+namespace game {
+
 namespace {
 
 // Room for the longest label and the longest number text.
@@ -51,3 +53,5 @@ void Anzeige(Game& g) {
   p.set_font(g.ZahlenFont_klein);
   p.text(300, 35, joined(line, u"Letzte Runde: ", GetFloat(g.Letzte_Runde, 3)));
 }
+
+}  // namespace game

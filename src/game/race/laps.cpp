@@ -1,10 +1,11 @@
 #include "game/race/laps.h"
 
-#include <climits>
-
 #include "game/race/camera.h"
+#include "game/state/geometry.h"
 #include "game/state/track_format.h"
 #include "platform/keys.h"
+
+namespace game {
 
 namespace {
 
@@ -12,8 +13,6 @@ using platform::key::kDown;
 using platform::key::kUp;
 using game::kSquareSize;
 constexpr int kCarBoxSize = 16;
-
-int wrapping_add(int a, int b) { return int(unsigned(a) + unsigned(b)); }
 
 struct Box {
   int x, y, w, h;
@@ -58,18 +57,6 @@ void count_crossing(Game& g) {
 
 }  // namespace
 
-int truncate_to_int(double value) {
-  // Compare against the bounds as doubles: both are exact, and NaN fails both tests.
-  if (value > -2147483649.0 && value < 2147483648.0) return int(value);
-  return INT_MIN;
-}
-
-int RectsOverlap(int x0, int y0, int w0, int h0, int x2, int y2, int w2, int h2) {
-  if (x0 > wrapping_add(x2, w2) || wrapping_add(x0, w0) < x2) return 0;
-  if (y0 > wrapping_add(y2, h2) || wrapping_add(y0, h0) < y2) return 0;
-  return 1;
-}
-
 void Reifen(Game& g) {
   const int last = 2 * g.ReifenAnzahl;
   for (g.i = 1; g.i <= last; g.i += 2) {
@@ -87,3 +74,5 @@ void Kollisionsfelder(Game& g) {
   if (overlap(car_box(g), square(g, 2)) && g.Naechstes_Kollisionsfeld == 2) g.Naechstes_Kollisionsfeld = 3;
   if (overlap(car_box(g), square(g, 3)) && g.Naechstes_Kollisionsfeld == 3) g.Naechstes_Kollisionsfeld = 1;
 }
+
+}  // namespace game

@@ -2,6 +2,8 @@
 
 #include "game/state/text_rules.h"
 
+namespace game {
+
 namespace {
 
 void draw_controls(Game& g) {
@@ -57,3 +59,5 @@ void show_error_screen(Game& g, const std::u16string& heading, const std::string
   p.flip();
   p.wait_key();
 }
+
+}  // namespace game

@@ -5,7 +5,11 @@
 
 #include "game/state/game.h"
 
+namespace game {
+
 void draw_loading_notice(Game& g);
 void draw_track_loaded_screen(Game& g);
 // Shows the heading and the message until the player presses any key.
 void show_error_screen(Game& g, const std::u16string& heading, const std::string& message);
+
+}  // namespace game

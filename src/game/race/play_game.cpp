@@ -12,6 +12,8 @@
 #include "platform/keys.h"
 #include "platform/warn.h"
 
+namespace game {
+
 namespace {
 
 using platform::key::kEscape;
@@ -86,3 +88,5 @@ void PlayGame(Game& g, const std::u16string& mapname) {
   }
   reset_race(g);
 }
+
+}  // namespace game

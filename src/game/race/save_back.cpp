@@ -7,6 +7,8 @@
 #include "platform/file_error.h"
 #include "platform/files.h"
 
+namespace game {
+
 void save_best_time(Game& g, const std::u16string& mapname) {
   replace_best_time_line(g, track_path(mapname) + "/data.txt", best_time_line(g, g.Beste_Zeit));
 }
@@ -35,3 +37,5 @@ void replace_best_time_line(Game& g, const std::string& path, const std::u16stri
   }
   platform::replace_file(path, Schreiben);
 }
+
+}  // namespace game

@@ -7,6 +7,8 @@
 #include "platform/file_error.h"
 #include "platform/files.h"
 
+namespace game {
+
 std::string track_path(const std::u16string& mapname) {
   const std::string folder = low_bytes(mapname);
   const std::string problem = folder_name_problem(folder);
@@ -79,3 +81,5 @@ void load_barrier_picture(Game& g, const std::u16string& mapname) {
   g.Reifenbreite = g.ReifenGrafik->width;
   g.Reifenhoehe = g.ReifenGrafik->height;
 }
+
+}  // namespace game

@@ -11,6 +11,8 @@
 #include "platform/files.h"
 #include "platform/warn.h"
 
+namespace game {
+
 // In 64 bits: a line reading as -2147483648 must not overflow. Clamped back to int, the
 // lock rule gives the same answer for every track number.
 int unlocked_tracks(int line_two) {
@@ -57,3 +59,5 @@ void read_catalogue(Game& g) {
   g.MapAnzahl = int(g.MapOrdnerName.size()) - 1;
   if (g.MapAnzahl < 1) throw platform::FileError(kCatalogueFile, "line 3: no track listed");
 }
+
+}  // namespace game

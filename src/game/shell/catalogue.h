@@ -1,6 +1,8 @@
 #pragma once
 #include "game/state/game.h"
 
+namespace game {
+
 // Reads "maps/maps.txt" into the catalogue and loads each track's preview. A missing
 // catalogue or one without tracks throws platform::FileError; a catalogue that lists
 // fewer tracks than it announces keeps the tracks it has, and a preview that cannot be
@@ -10,3 +12,5 @@ void read_catalogue(Game& g);
 
 // MapFreigeschaltet from the number on line 2: that number minus 38.
 int unlocked_tracks(int line_two);
+
+}  // namespace game

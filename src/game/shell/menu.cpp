@@ -3,6 +3,8 @@
 #include "game/race/play_game.h"
 #include "platform/keys.h"
 
+namespace game {
+
 namespace {
 
 using platform::key::kEnter;
@@ -97,3 +99,5 @@ void menu_loop(Game& g) {
     p.wait_tick();
   }
 }
+
+}  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 #include "game/state/game.h"
 
+namespace game {
+
 // The track's name in the menu panel: it starts at x 140 and must end before the panel
 // does at x 430.
 constexpr int kTrackNameX = 140;
@@ -11,3 +13,5 @@ void menu_loop(Game& g);
 
 // The drawing of one menu frame, in the order the player sees it stacked.
 void draw_menu_frame(Game& g);
+
+}  // namespace game

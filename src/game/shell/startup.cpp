@@ -4,6 +4,8 @@
 #include "game/shell/menu.h"
 #include "game/state/picture_sizes.h"
 
+namespace game {
+
 namespace {
 
 const char* const kNumberFontFile = "data/Digir___.ttf";
@@ -53,3 +55,5 @@ std::string startup_failure(const platform::FileError& error, const std::string&
   if (!path.starts_with("data/") && !path.starts_with("maps/")) return error.what();
   return std::string(error.what()) + " (Kurvenjagd looks for data/ and maps/maps.txt in " + game_folder + ")";
 }
+
+}  // namespace game

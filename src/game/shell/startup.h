@@ -4,6 +4,8 @@
 #include "game/state/game.h"
 #include "platform/file_error.h"
 
+namespace game {
+
 // The whole program after the working directory is set: startup in its fixed order,
 // then the menu loop until the player quits. Throws platform::FileError when a file
 // under data/ or the catalogue cannot be used.
@@ -19,3 +21,5 @@ void startup(Game& g);
 // The message for a file that stopped the startup. One under data/ or maps/ also names the
 // folder the game looked in, so a player who started it from elsewhere knows what to move.
 std::string startup_failure(const platform::FileError& error, const std::string& game_folder);
+
+}  // namespace game

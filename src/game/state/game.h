@@ -14,6 +14,8 @@
 #include "game/state/track_format.h"
 #include "platform/platform.h"
 
+namespace game {
+
 struct Game {
   explicit Game(platform::Platform& platform) : p(platform) {}
   platform::Platform& p;
@@ -74,3 +76,5 @@ struct Game {
   // ---- Watching a race from outside (the replay runner's trace) ----
   std::function<void(const Game&)> race_frame_done;  // after the lap timing, before the flip
 };
+
+}  // namespace game

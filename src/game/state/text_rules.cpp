@@ -7,6 +7,8 @@
 #include <string>
 #include <system_error>
 
+namespace game {
+
 namespace {
 
 bool is_space(char16_t unit) { return unit == u' ' || (unit >= u'\t' && unit <= u'\r'); }
@@ -182,3 +184,5 @@ std::string low_bytes(std::u16string_view text) {
   for (const char16_t unit : text) bytes += static_cast<char>(unit & 0xFF);
   return bytes;
 }
+
+}  // namespace game

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace game {
+
 // Integer from a line: leading white space, one optional sign, "%" for binary or "$"
 // for hex digits, digits up to the first misfit, 32-bit wrap-around; no digits give 0.
 int text_to_int(std::u16string_view text);
@@ -28,3 +30,5 @@ std::u16string ZahlZweistellig(int zahl);
 // Bytes as code units and back (low byte only): for file names and messages.
 std::u16string latin1(std::string_view bytes);
 std::string low_bytes(std::u16string_view text);
+
+}  // namespace game
