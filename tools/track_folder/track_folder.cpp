@@ -35,7 +35,7 @@ void check_pictures(const std::string& dir, const platform::Pixels& circuit, con
                                        " fit the game");
   }
   if (filler.width != kTileSize || filler.height != kTileSize) {
-    throw platform::FileError(dir + "/default.jpg", "the filler picture must be 200 x 200 pixels");
+    throw platform::FileError(dir + "/default.jpg", "the filler picture must be " + kTileSizeText + " pixels");
   }
   if (barrier.width <= 0 || barrier.height <= 0) {
     throw platform::FileError(dir + "/collision.png", "the barrier picture is empty");

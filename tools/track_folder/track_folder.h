@@ -14,6 +14,8 @@ namespace track_folder {
 
 // A track picture the game holds once it is cut into whole tiles.
 constexpr int kLargestPicture = game::kLargestTrackSide / game::kTileSize * game::kTileSize;
+// The tile size as messages name it: "200 x 200".
+inline const std::string kTileSizeText = std::to_string(game::kTileSize) + " x " + std::to_string(game::kTileSize);
 constexpr int kPreviewSize = 300;
 
 // The top-left corner of a box, in picture pixels.

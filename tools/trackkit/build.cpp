@@ -7,6 +7,7 @@
 
 #include "game/state/track_format.h"
 #include "platform/file_error.h"
+#include "track_folder/track_folder.h"
 #include "track_folder/tyre_stack.h"
 #include "trackkit/description.h"
 #include "trackkit/on_picture.h"
@@ -52,7 +53,7 @@ platform::Pixels filler_for(const Description& description, const platform::Pixe
   if (filler.width != game::kTileSize || filler.height != game::kTileSize)
     throw platform::FileError(description.filler_picture, "the filler picture is " + std::to_string(filler.width) +
                                                               " x " + std::to_string(filler.height) +
-                                                              " pixels; it must be 200 x 200");
+                                                              " pixels; it must be " + track_folder::kTileSizeText);
   return filler;
 }
 

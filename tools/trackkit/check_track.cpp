@@ -30,7 +30,7 @@ void check_picture(const std::string& path, bool tile_sized, std::vector<Problem
     if (tile_sized && (picture.width != kTileSize || picture.height != kTileSize))
       problems.push_back(
           {path, 0,
-           std::to_string(picture.width) + " x " + std::to_string(picture.height) + " pixels; tiles are 200 x 200"});
+           std::to_string(picture.width) + " x " + std::to_string(picture.height) + " pixels; tiles are " + track_folder::kTileSizeText});
   } catch (const platform::FileError& error) {
     problems.push_back({error.path(), 0, error.problem()});
   }

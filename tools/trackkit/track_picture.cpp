@@ -62,7 +62,7 @@ TrackFacts read_facts(const std::string& data_path) {
 platform::Pixels whole_track(const std::string& track_dir, const TrackFacts& facts) {
   const platform::Pixels filler = platform::decode_picture(track_dir + "/default.jpg");
   if (filler.width != kTileSize || filler.height != kTileSize)
-    throw platform::FileError(track_dir + "/default.jpg", "the filler is not 200 x 200 pixels");
+    throw platform::FileError(track_dir + "/default.jpg", "the filler is not " + track_folder::kTileSizeText + " pixels");
   platform::Pixels whole(facts.columns * kTileSize + 2 * kFillerRing, facts.rows * kTileSize + 2 * kFillerRing);
   for (int y = 0; y < whole.height; ++y)
     for (int x = 0; x < whole.width; ++x) {
@@ -76,7 +76,7 @@ platform::Pixels whole_track(const std::string& track_dir, const TrackFacts& fac
       const std::string path = track_dir + "/" + track_folder::tile_file_name(column, row);
       const platform::Pixels tile = platform::decode_picture(path);
       if (tile.width != kTileSize || tile.height != kTileSize)
-        throw platform::FileError(path, "the tile is not 200 x 200 pixels");
+        throw platform::FileError(path, "the tile is not " + track_folder::kTileSizeText + " pixels");
       for (int y = 0; y < kTileSize; ++y)
         std::copy_n(tile.at(0, y), kTileSize * 4,
                     whole.at(kFillerRing + column * kTileSize, kFillerRing + row * kTileSize + y));
