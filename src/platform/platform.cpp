@@ -170,13 +170,6 @@ void Platform::text(float x, float y, std::u16string_view text) {
 
 // ---- Resources ----
 
-std::size_t Platform::picture_bytes_alive() {
-  std::erase_if(pictures_, [](const std::weak_ptr<const Image>& picture) { return picture.expired(); });
-  std::size_t bytes = 0;
-  for (const auto& picture : pictures_) bytes += picture.lock()->bytes();
-  return bytes;
-}
-
 ImagePtr Platform::load_image(const std::string& path, int largest_side) {
   record_setup("load_image " + path);
   return make_image(path, decode_masked_picture(path, largest_side));
@@ -184,11 +177,17 @@ ImagePtr Platform::load_image(const std::string& path, int largest_side) {
 
 ImagePtr Platform::make_image(const std::string& path, DecodedPicture&& picture) {
   const std::size_t bytes = std::size_t(picture.width) * std::size_t(picture.height) * 4;
-  if (picture_bytes_alive() + bytes > picture_budget_)
+  if (*picture_bytes_alive_ + bytes > picture_budget_)
     throw FileError(path, format("%d x %d pixels; with it the pictures loaded would take more than ", picture.width,
                                  picture.height) +
                               std::to_string(picture_budget_ >> 20) + " MiB");
-  auto image = std::make_shared<Image>();
+  // Each picture gives its bytes back when the last holder lets go, even after the platform.
+  auto* made = new Image;
+  *picture_bytes_alive_ += bytes;
+  ImagePtr image(made, [alive = picture_bytes_alive_, bytes](Image* gone) {
+    *alive -= bytes;
+    delete gone;
+  });
   image->width = picture.width;
   image->height = picture.height;
   image->path = path;
@@ -200,7 +199,6 @@ ImagePtr Platform::make_image(const std::string& path, DecodedPicture&& picture)
     throw FileError(path, std::string("no texture: ") + SDL_GetError());
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  pictures_.push_back(image);
   return image;
 }
 

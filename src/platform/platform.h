@@ -160,7 +160,6 @@ class Platform {
   friend class ImageBatch;
   ImagePtr make_image(const std::string& path, DecodedPicture&& picture);  // the texture, on this thread
   void apply_draw_color();
-  std::size_t picture_bytes_alive();
   void record_draw(bool with_font, std::string operation);
 
   SDL_Renderer* renderer_ = nullptr;
@@ -176,7 +175,8 @@ class Platform {
   float rotation_ = 0;
   FontPtr font_;
   DrawRecorder* recorder_ = nullptr;
-  std::vector<std::weak_ptr<const Image>> pictures_;  // every picture loaded, for the budget
+  // The bytes of every picture alive, for the budget.
+  std::shared_ptr<std::size_t> picture_bytes_alive_ = std::make_shared<std::size_t>(0);
   std::size_t picture_budget_ = kPictureBudget;
 };
 
