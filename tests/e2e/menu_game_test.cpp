@@ -78,7 +78,11 @@ TEST(Menu, SelectionWrapsAround) {
   };
   for (const Case& c : cases) {
     std::vector<test_support::TrackSpec> tracks;
-    for (int n = 1; n <= c.tracks; ++n) tracks.push_back(track("t" + std::to_string(n), "Strecke " + std::to_string(n)));
+    for (int n = 1; n <= c.tracks; ++n) {
+      // A named number: GCC 12 warns falsely (-Wrestrict) about a literal plus a temporary.
+      const std::string number = std::to_string(n);
+      tracks.push_back(track("t" + number, "Strecke " + number));
+    }
     GameDir dir(tracks);
     const auto draws = replay_draws(dir, c.keys + "wait 3\n", 20);
     EXPECT_TRUE(shows(last_shown(draws), "\"Strecke " + std::to_string(c.selection) + "\""))

@@ -19,7 +19,14 @@ struct Case {
   Value value;
 };
 
-std::string shown(std::u16string_view text) { return "\"" + low_bytes(text) + "\""; }
+// Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about a literal plus a
+// temporary string.
+std::string shown(std::u16string_view text) {
+  std::string quoted = "\"";
+  quoted += low_bytes(text);
+  quoted += '"';
+  return quoted;
+}
 
 TEST(TextRules, TextToInt) {
   const Case<int> cases[] = {

@@ -10,7 +10,7 @@ namespace game {
 // So does a track whose folder name would lead outside maps/: nothing of it is opened.
 void read_catalogue(Game& g);
 
-// MapFreigeschaltet from the number on line 2: that number minus 38.
+// MapFreigeschaltet from the number on line 2: that number minus kUnlockOffset.
 int unlocked_tracks(int line_two);
 
 }  // namespace game
