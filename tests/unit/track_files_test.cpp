@@ -98,7 +98,7 @@ TEST_F(TrackFiles, GridFillPlacesTilesBehindFourFillerCells) {
         ASSERT_EQ(cell != nullptr, filled) << c.width << ": " << column << "," << row;
         if (!filled) continue;
         const bool tile = column >= 4 && column <= c.width / 200 + 3 && row >= 4 && row <= c.height / 200 + 3;
-        char expected[40];
+        char expected[64];
         std::snprintf(expected, sizeof expected, "maps/oval/map2-%02d-%02d.jpg", column - 4, row - 4);
         ASSERT_EQ(cell->path, tile ? expected : "maps/oval/default.jpg") << column << "," << row;
       }
