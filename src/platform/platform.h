@@ -35,7 +35,6 @@ struct Image {
   Image(const Image&) = delete;
   Image& operator=(const Image&) = delete;
   ~Image();
-  std::size_t bytes() const { return std::size_t(width) * std::size_t(height) * 4; }
   void move_handle_to_centre() {
     handle_x = float(width) * 0.5f;
     handle_y = float(height) * 0.5f;
