@@ -2,11 +2,14 @@
 # Installs what is missing, builds, and runs every test: once with g++ (including the
 # real window under Xvfb), once cross-built for Windows under Wine (unit tests, the real
 # window, and replays byte-identical to the g++ build's), once with clang and the address
-# and undefined-behaviour sanitizers (unit and headless whole-game tests).
+# and undefined-behaviour sanitizers (unit and headless whole-game tests). The code must
+# keep the layout of .clang-format.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-packages.sh
 jobs="$(nproc)"
+
+find src tools tests benchmarks cmake -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run --Werror
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKURVENJAGD_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build build -j"$jobs"

@@ -102,8 +102,8 @@ struct FirstFrame {
 // From just before starting a fresh process to its first menu frame's flip.
 FirstFrame window_first_menu_frame(const std::string& self) {
   const std::string out = (std::filesystem::temp_directory_path() / "kurvenjagd-first-frame.txt").string();
-  const std::string command =
-      '"' + self + "\" --first-menu-frame-since " + std::to_string(Clock::now().time_since_epoch().count()) + " \"" + out + '"';
+  const std::string command = '"' + self + "\" --first-menu-frame-since " +
+                              std::to_string(Clock::now().time_since_epoch().count()) + " \"" + out + '"';
   if (std::system(command.c_str()) != 0) throw std::runtime_error("the first-frame run failed: " + command);
   FirstFrame times{};
   std::ifstream(out) >> times.main_entered >> times.sdl_started >> times.startup_done >> times.first_frame;
@@ -165,10 +165,10 @@ int main(int argc, char** argv) {
   }
   std::printf("  %-34s %8.1f   ratio %.2f (goal <= 1.2)\n", windowed_load.what, windowed_load.best(),
               windowed_load.best() / base);
-  const FirstFrame fastest = *std::min_element(first_frames.begin(), first_frames.end(), [](auto& a, auto& b) {
-    return a.first_frame < b.first_frame;
-  });
-  std::printf("  %-34s %8.1f   (goal <= 120 from the program's start)\n", "first menu frame, window", fastest.first_frame);
+  const FirstFrame fastest = *std::min_element(first_frames.begin(), first_frames.end(),
+                                               [](auto& a, auto& b) { return a.first_frame < b.first_frame; });
+  std::printf("  %-34s %8.1f   (goal <= 120 from the program's start)\n", "first menu frame, window",
+              fastest.first_frame);
   std::printf("    of which: to main %.1f, SDL started %.1f, window, fonts and pictures %.1f, first frame %.1f\n",
               fastest.main_entered, fastest.sdl_started - fastest.main_entered,
               fastest.startup_done - fastest.sdl_started, fastest.first_frame - fastest.startup_done);

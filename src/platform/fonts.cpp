@@ -76,8 +76,8 @@ FontPtr build_atlas(SDL_Renderer* renderer, FT_Face face, const std::string& nam
     row_height = std::max(row_height, glyph.height);
   }
 
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kAtlasWidth, pen_y + row_height + 1, 32,
-                                                        SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, kAtlasWidth, pen_y + row_height + 1, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return nullptr;
   SDL_FillRect(surface, nullptr, 0x00FFFFFFu);
   for (int code = 0; code < 256; ++code) {
@@ -119,8 +119,8 @@ FontPtr rasterise(SDL_Renderer* renderer, const std::string& name, const unsigne
 
 }  // namespace
 
-FontPtr rasterise_font_file(SDL_Renderer* renderer, const std::string& name, const std::string& path,
-                            int pixel_height, std::string& problem) {
+FontPtr rasterise_font_file(SDL_Renderer* renderer, const std::string& name, const std::string& path, int pixel_height,
+                            std::string& problem) {
   std::string bytes;
   try {
     bytes = read_file(path);
@@ -128,8 +128,8 @@ FontPtr rasterise_font_file(SDL_Renderer* renderer, const std::string& name, con
     problem = error.problem();
     return nullptr;
   }
-  return rasterise(renderer, name, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
-                   pixel_height, problem);
+  return rasterise(renderer, name, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), pixel_height,
+                   problem);
 }
 
 FontPtr rasterise_builtin_font(SDL_Renderer* renderer, const std::string& name, int pixel_height) {

@@ -36,8 +36,8 @@ struct FontFace {
 
 // Rasterises the font file at a pixel em height, anti-aliased. Returns nullptr when the
 // file cannot be read or is no font; `problem` then says why.
-FontPtr rasterise_font_file(SDL_Renderer* renderer, const std::string& name, const std::string& path,
-                            int pixel_height, std::string& problem);
+FontPtr rasterise_font_file(SDL_Renderer* renderer, const std::string& name, const std::string& path, int pixel_height,
+                            std::string& problem);
 // The font compiled into the program, for when a font file fails.
 FontPtr rasterise_builtin_font(SDL_Renderer* renderer, const std::string& name, int pixel_height);
 
@@ -51,6 +51,5 @@ struct TextMask {
   std::vector<std::uint8_t> coverage;  // width * height, top row first
 };
 TextMask render_text_mask(std::string_view latin1, int pixel_height);
-
 
 }  // namespace platform

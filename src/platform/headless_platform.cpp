@@ -62,15 +62,23 @@ void HeadlessPlatform::apply(const ScriptGroup& group) {
   group_due_at_flip_ = flips();
   for (const ScriptStep& step : group.steps) {
     switch (step.kind) {
-      case ScriptStep::Kind::Down: keyboard().press(step.key); break;
-      case ScriptStep::Kind::Up: keyboard().release(step.key); break;
+      case ScriptStep::Kind::Down:
+        keyboard().press(step.key);
+        break;
+      case ScriptStep::Kind::Up:
+        keyboard().release(step.key);
+        break;
       case ScriptStep::Kind::Tap:
         keyboard().release(step.key);
         keyboard().press(step.key);
         keyboard().release(step.key);
         break;
-      case ScriptStep::Kind::Close: raise_close_request(); break;
-      case ScriptStep::Kind::Terminate: raise_termination(); break;
+      case ScriptStep::Kind::Close:
+        raise_close_request();
+        break;
+      case ScriptStep::Kind::Terminate:
+        raise_termination();
+        break;
     }
   }
 }

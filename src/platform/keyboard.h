@@ -9,9 +9,9 @@ class Keyboard {
  public:
   static constexpr int kCodes = 256;  // codes 1 ... 255 are used
 
-  void press(int code);    // a fresh press (auto-repeat is filtered out before)
+  void press(int code);  // a fresh press (auto-repeat is filtered out before)
   void release(int code);
-  void flush();            // all up, no hits; a key still held stays up until pressed again
+  void flush();  // all up, no hits; a key still held stays up until pressed again
 
   bool down(int code) const { return valid(code) && down_[code]; }
   int take_hits(int code);  // hits since the last query of this key; resets them

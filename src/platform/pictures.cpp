@@ -54,8 +54,9 @@ bool refuse_size(RawPicture* raw, unsigned long long width, unsigned long long h
   if (too_many_pixels(width, height)) {
     std::snprintf(raw->error.text, sizeof raw->error.text, "picture too large: %llu x %llu pixels", width, height);
   } else if (width > raw->largest_side || height > raw->largest_side) {
-    std::snprintf(raw->error.text, sizeof raw->error.text, "%llu x %llu pixels; this picture may be at most %llu x %llu",
-                  width, height, raw->largest_side, raw->largest_side);
+    std::snprintf(raw->error.text, sizeof raw->error.text,
+                  "%llu x %llu pixels; this picture may be at most %llu x %llu", width, height, raw->largest_side,
+                  raw->largest_side);
   } else {
     return false;
   }
@@ -263,11 +264,11 @@ void jpeg_write_pixels(j_compress_ptr cinfo, std::FILE* file, const Pixels* pixe
   cinfo->image_height = JDIMENSION(pixels->height);
   cinfo->input_components = 3;
   cinfo->in_color_space = JCS_RGB;
-  jpeg_set_defaults(cinfo);  // YCbCr with 4:2:0 subsampling
+  jpeg_set_defaults(cinfo);                // YCbCr with 4:2:0 subsampling
   jpeg_set_quality(cinfo, quality, TRUE);  // TRUE: baseline tables
   jpeg_start_compress(cinfo, TRUE);
-  JSAMPARRAY row = (*cinfo->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(cinfo), JPOOL_IMAGE,
-                                               cinfo->image_width * 3, 1);
+  JSAMPARRAY row =
+      (*cinfo->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(cinfo), JPOOL_IMAGE, cinfo->image_width * 3, 1);
   while (cinfo->next_scanline < cinfo->image_height) {
     const std::uint8_t* in = pixels->at(0, int(cinfo->next_scanline));
     for (JDIMENSION x = 0; x < cinfo->image_width; ++x) std::memcpy(row[0] + x * 3, in + x * 4, 3);

@@ -12,8 +12,8 @@ namespace platform {
 struct Pixels {
   int width = 0;
   int height = 0;
-  bool has_alpha = false;           // the file carried its own alpha channel
-  std::vector<std::uint8_t> rgba;   // width * height * 4 bytes, top row first
+  bool has_alpha = false;          // the file carried its own alpha channel
+  std::vector<std::uint8_t> rgba;  // width * height * 4 bytes, top row first
 
   Pixels() = default;
   Pixels(int w, int h) : width(w), height(h), rgba(std::size_t(w) * std::size_t(h) * 4, 0) {}

@@ -44,9 +44,7 @@ bool Platform::close_requested() {
   return requested;
 }
 
-void Platform::create_timer(int ticks_per_second) {
-  record_setup(format("create_timer %d", ticks_per_second));
-}
+void Platform::create_timer(int ticks_per_second) { record_setup(format("create_timer %d", ticks_per_second)); }
 
 void Platform::flip() {
   const int due = pacer_.next_flip(millisecs());
@@ -79,7 +77,9 @@ namespace {
 Uint8 alpha_byte(float alpha) { return Uint8(std::lround(alpha * 255.0f)); }
 }  // namespace
 
-void Platform::apply_draw_color() { SDL_SetRenderDrawColor(renderer_, Uint8(red_), Uint8(green_), Uint8(blue_), alpha_byte(alpha_)); }
+void Platform::apply_draw_color() {
+  SDL_SetRenderDrawColor(renderer_, Uint8(red_), Uint8(green_), Uint8(blue_), alpha_byte(alpha_));
+}
 
 // ---- Drawing ----
 
@@ -265,8 +265,8 @@ void Platform::record_setup(const std::string& call) {
 }
 
 void Platform::record_draw(bool with_font, std::string operation) {
-  operation += format(" color=%d,%d,%d alpha=%.9g rotation=%.9g", red_, green_, blue_, double(alpha_),
-                      double(rotation_));
+  operation +=
+      format(" color=%d,%d,%d alpha=%.9g rotation=%.9g", red_, green_, blue_, double(alpha_), double(rotation_));
   if (with_font) operation += " font=" + (font_ ? font_->name : std::string("none"));
   recorder_->draw(operation);
 }

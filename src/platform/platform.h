@@ -118,9 +118,7 @@ class Platform {
   ImagePtr load_image(const std::string& path, int largest_side);
   // Many pictures at once, decoded on all cores, each checked as load_image does; take
   // them with next(), in order.
-  ImageBatch load_images(std::vector<PictureRequest> pictures) {
-    return ImageBatch(*this, std::move(pictures));
-  }
+  ImageBatch load_images(std::vector<PictureRequest> pictures) { return ImageBatch(*this, std::move(pictures)); }
   void set_picture_budget(std::size_t bytes) { picture_budget_ = bytes; }  // test hook
   FontPtr load_font(const std::string& name, const std::string& path, int pixel_height);
 

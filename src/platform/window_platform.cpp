@@ -80,8 +80,12 @@ void WindowPlatform::handle(const SDL_Event& event) {
     case SDL_KEYDOWN:
       if (!event.key.repeat) keyboard().press(virtual_key(event.key.keysym.sym));
       break;
-    case SDL_KEYUP: keyboard().release(virtual_key(event.key.keysym.sym)); break;
-    case SDL_QUIT: raise_termination(); break;
+    case SDL_KEYUP:
+      keyboard().release(virtual_key(event.key.keysym.sym));
+      break;
+    case SDL_QUIT:
+      raise_termination();
+      break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
         keyboard().flush();

@@ -45,7 +45,8 @@ std::string lf_data(int width, int height) {
 }
 
 TEST(FolderNames, OnlyNamesOfFoldersDirectlyInsideMapsAreUsed) {
-  for (const char* refused : {"", ".", "..", "...", ". .", "../victim", "../../x", "/etc", "a/b", "a\\b", "..\\x", "C:x"})
+  for (const char* refused :
+       {"", ".", "..", "...", ". .", "../victim", "../../x", "/etc", "a/b", "a\\b", "..\\x", "C:x"})
     EXPECT_NE(folder_name_problem(refused), "") << refused;
   for (const char* used : {"wald ", "..x", "x..", " .x", "Nordschleife \xE4"})
     EXPECT_EQ(folder_name_problem(used), "") << used;
@@ -64,7 +65,8 @@ TEST(FolderNames, ACatalogueEntryLeadingOutsideMapsIsShownButNeverOpened) {
   EXPECT_TRUE(shows(draws[2], "\"Opfer\""));
   bool error_shown = false;
   for (const auto& frame : draws)
-    error_shown |= shows(frame, "\"maps/maps.txt: line 5: the folder name \\\"../victim\\\" is no folder inside maps/\"");
+    error_shown |=
+        shows(frame, "\"maps/maps.txt: line 5: the folder name \\\"../victim\\\" is no folder inside maps/\"");
   EXPECT_TRUE(error_shown);
 
   // The track kit reports the line and reads nothing there either.

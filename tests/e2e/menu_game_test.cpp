@@ -72,9 +72,9 @@ TEST(Menu, SelectionWrapsAround) {
       {1, "tap Right\nwait 1\ntap Left\nwait 1\ntap Right\n", 1},
       {3, "tap Left\n", 3},
       {3, "tap Right\nwait 1\ntap Right\nwait 1\ntap Right\n", 1},
-      {3, "tap Right\ntap Right\n", 2},                // two presses in one frame move by one
-      {3, "tap Right\ntap Left\n", 1},                 // Right before Left: forward and back
-      {3, "down Right\nwait 5\ndown Right\n", 2},      // held with auto-repeat: one step
+      {3, "tap Right\ntap Right\n", 2},            // two presses in one frame move by one
+      {3, "tap Right\ntap Left\n", 1},             // Right before Left: forward and back
+      {3, "down Right\nwait 5\ndown Right\n", 2},  // held with auto-repeat: one step
   };
   for (const Case& c : cases) {
     std::vector<test_support::TrackSpec> tracks;

@@ -54,7 +54,8 @@ TEST(RaceGame, LapsOnABundledTrackAreTimedSavedAndShownNextTime) {
   // Only the best-time line of the track file changed, and it reads back exactly.
   const std::string after = dir.read("maps/waldring/data.txt");
   EXPECT_NE(after, before);
-  EXPECT_EQ(after.substr(0, after.rfind("\r\n", after.size() - 3)), before.substr(0, before.rfind("\r\n", before.size() - 3)));
+  EXPECT_EQ(after.substr(0, after.rfind("\r\n", after.size() - 3)),
+            before.substr(0, before.rfind("\r\n", before.size() - 3)));
   platform::HeadlessPlatform p(false);
   Game g(p);
   read_track_data(g, u"waldring");

@@ -34,8 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::u16string> lines = lines_of(track_folder::data_file_text(layout, 400, 400));
   bool same = text_to_float(lines[2]) == layout.start_x + float(game::kWorldOffsetX) &&
               text_to_float(lines[3]) == layout.start_y + float(game::kWorldOffsetY) &&
-              text_to_float(lines[4]) == layout.start_heading &&
-              text_to_int(lines[11]) == int(layout.barriers.size());
+              text_to_float(lines[4]) == layout.start_heading && text_to_int(lines[11]) == int(layout.barriers.size());
   for (std::size_t k = 0; k < 3; ++k)
     same = same && text_to_int(lines[5 + 2 * k]) == layout.squares[k].x + game::kWorldOffsetX &&
            text_to_int(lines[6 + 2 * k]) == layout.squares[k].y + game::kWorldOffsetY;

@@ -58,9 +58,7 @@ InGameFolder::InGameFolder() : previous_(fs::current_path()) {
 
 InGameFolder::~InGameFolder() { fs::current_path(previous_); }
 
-void write(const std::string& relative, std::string_view bytes) {
-  test_support::write_bytes(relative, bytes);
-}
+void write(const std::string& relative, std::string_view bytes) { test_support::write_bytes(relative, bytes); }
 
 platform::HeadlessPlatform& shared_platform() {
   static platform::HeadlessPlatform platform(false);

@@ -19,8 +19,14 @@ struct Loaded {
   float best;
 
   explicit Loaded(const Game& g)
-      : width(g.mapwidth), height(g.mapheight), x(g.player_x), y(g.player_y), heading(g.Winkel), area(g.Area),
-        barriers(g.ReifenKoordinate), best(g.Beste_Zeit) {}
+      : width(g.mapwidth),
+        height(g.mapheight),
+        x(g.player_x),
+        y(g.player_y),
+        heading(g.Winkel),
+        area(g.Area),
+        barriers(g.ReifenKoordinate),
+        best(g.Beste_Zeit) {}
 };
 
 // Positions compare by their bits: NaN must stay NaN. (A best time is never NaN.)

@@ -44,8 +44,9 @@ std::vector<std::string> GameDir::default_data(int width, int height) {
   const int mid_y = height / 2;
   auto x = [](int picture_x) { return std::to_string(game::kWorldOffsetX + picture_x); };
   auto y = [](int picture_y) { return std::to_string(game::kWorldOffsetY + picture_y); };
-  return {std::to_string(width), std::to_string(height), x(100), y(mid_y), "270", x(25), y(mid_y - 75),
-          x(width / 2 - 75), y(20), x(width - 175), y(mid_y - 75), "1", x(width / 2), y(height - 60), ""};
+  return {std::to_string(width), std::to_string(height), x(100), y(mid_y),       "270",         x(25),
+          y(mid_y - 75),         x(width / 2 - 75),      y(20),  x(width - 175), y(mid_y - 75), "1",
+          x(width / 2),          y(height - 60),         ""};
 }
 
 GameDir::GameDir(const std::vector<TrackSpec>& tracks, int unlocked) {

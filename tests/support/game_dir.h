@@ -13,7 +13,7 @@ namespace test_support {
 struct TrackSpec {
   std::string folder = "oval";
   std::string name = "Ovalkurs";
-  int width = 1000, height = 800;  // the track picture; tiles are 200 x 200
+  int width = 1000, height = 800;       // the track picture; tiles are 200 x 200
   std::vector<std::string> data_lines;  // data.txt without line ends; empty: a default layout
   bool with_preview = true;
   std::filesystem::path copy_from;  // a real track folder to use instead of the fixture

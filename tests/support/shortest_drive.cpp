@@ -43,8 +43,8 @@ double shortest_drive(const DriveGrid& grid, Vec2 from, Vec2 to) {
   struct Step {
     int dx, dy;
   };
-  const Step steps[] = {{1, 0},  {0, 1},  {-1, 0}, {0, -1}, {1, 1},   {1, -1},  {-1, 1}, {-1, -1},
-                        {2, 1},  {1, 2},  {-1, 2}, {-2, 1}, {-2, -1}, {-1, -2}, {1, -2}, {2, -1}};
+  const Step steps[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1},   {1, -1},  {-1, 1}, {-1, -1},
+                        {2, 1}, {1, 2}, {-1, 2}, {-2, 1}, {-2, -1}, {-1, -2}, {1, -2}, {2, -1}};
 
   std::vector<double> distance(free.size(), 1e30);
   using Entry = std::pair<double, std::size_t>;

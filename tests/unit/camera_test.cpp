@@ -44,10 +44,7 @@ TEST_F(CameraTest, EasesAFifthOfTheWayOnEachAxis) {
     float camera, car, after;
   };
   const Case cases[] = {
-      {0, 100, 20},
-      {100, 0, 80},
-      {-50, 50, -30},
-      {50, 50, 50},  // already on the car
+      {0, 100, 20},       {100, 0, 80}, {-50, 50, -30}, {50, 50, 50},  // already on the car
       {0.1f, 0.1f, 0.1f},
   };
   for (const Case& c : cases) {

@@ -51,11 +51,24 @@ TEST_F(CarTest, SpeedRunsFollowTheWorkedExamples) {
     std::vector<Check> checks;
   };
   const Run runs[] = {
-      {"Up from rest", {}, 0, {kUp},
-       {{1, 0.013}, {2, 0.0169}, {3, 0.02197}, {4, 0.028561}, {5, 0.037129}, {16, 0.66542}, {17, 0.86504},
-        {18, 1.12455}, {19, 1.19455}, {20, 1.26455}, {116, 7.98456}, {117, 8.05456}, {300, 8.05456}}},
-      {"coasting from top speed", {kUp}, 117, {},
-       {{1, 8.02456}, {267, 0.044537}, {268, 0.014537}, {500, 0.014537}}},
+      {"Up from rest",
+       {},
+       0,
+       {kUp},
+       {{1, 0.013},
+        {2, 0.0169},
+        {3, 0.02197},
+        {4, 0.028561},
+        {5, 0.037129},
+        {16, 0.66542},
+        {17, 0.86504},
+        {18, 1.12455},
+        {19, 1.19455},
+        {20, 1.26455},
+        {116, 7.98456},
+        {117, 8.05456},
+        {300, 8.05456}}},
+      {"coasting from top speed", {kUp}, 117, {}, {{1, 8.02456}, {267, 0.044537}, {268, 0.014537}, {500, 0.014537}}},
       {"Down from top speed", {kUp}, 117, {kDown}, {{40, 0.054565}, {41, 0}}},
       {"R from rest", {}, 0, {kR}, {{1, -0.2}, {2, -0.4}, {9, -1.8}, {10, -2}, {11, -2}}},
       {"coasting from full reverse", {kR}, 10, {}, {{66, -0.020001}, {67, 0.0099986}, {300, 0.0099986}}},
@@ -82,16 +95,16 @@ TEST_F(CarTest, SingleFramesAtTheEdgesOfTheSpeedRules) {
     double after;
   };
   const Case cases[] = {
-      {-1.5f, {kUp}, 0.013},        // throttle restarts from 0.01 and multiplies in the same frame
-      {0, {kUp, kDown}, 0},         // 0.013 braked below 0 clamps to 0
-      {5, {kUp, kDown}, 4.87},      // +0.07 - 0.2
-      {8.05456f, {kUp}, 8.05456},   // the ceiling is tested before the increase
-      {0.1f, {kDown}, 0},           // brake never reverses
-      {-1.9f, {kR}, -2},            // reverse floor
-      {0.02f, {}, 0.02},            // below the friction step: down and straight back up
-      {-0.02f, {}, 0.01},           // a slow reverse turns into a forward creep
-      {0, {}, 0},                   // only exactly 0 stands still
-      {3, {kUp, kR}, 2.87},         // throttle and reverse add up
+      {-1.5f, {kUp}, 0.013},       // throttle restarts from 0.01 and multiplies in the same frame
+      {0, {kUp, kDown}, 0},        // 0.013 braked below 0 clamps to 0
+      {5, {kUp, kDown}, 4.87},     // +0.07 - 0.2
+      {8.05456f, {kUp}, 8.05456},  // the ceiling is tested before the increase
+      {0.1f, {kDown}, 0},          // brake never reverses
+      {-1.9f, {kR}, -2},           // reverse floor
+      {0.02f, {}, 0.02},           // below the friction step: down and straight back up
+      {-0.02f, {}, 0.01},          // a slow reverse turns into a forward creep
+      {0, {}, 0},                  // only exactly 0 stands still
+      {3, {kUp, kR}, 2.87},        // throttle and reverse add up
   };
   for (const Case& c : cases) {
     g.Geschwindigkeit = c.start;

@@ -26,11 +26,16 @@ TEST_F(CatalogueTest, LineTwoMinusThirtyEightUnlocksTheFirstTracks) {
     int unlocked;
     std::vector<int> locked;
   };
-  const Case cases[] = {{"38", 0, {0, 1, 1, 1}},   {"39", 1, {0, 0, 1, 1}},  {"41", 3, {0, 0, 0, 0}},
-                        {"99", 61, {0, 0, 0, 0}},  {"", -38, {0, 1, 1, 1}},  {"abc", -38, {0, 1, 1, 1}},
+  const Case cases[] = {{"38", 0, {0, 1, 1, 1}},
+                        {"39", 1, {0, 0, 1, 1}},
+                        {"41", 3, {0, 0, 0, 0}},
+                        {"99", 61, {0, 0, 0, 0}},
+                        {"", -38, {0, 1, 1, 1}},
+                        {"abc", -38, {0, 1, 1, 1}},
                         {"$28", 2, {0, 0, 0, 1}},
                         // Wrapping to the smallest int, minus 38, must not overflow.
-                        {"2147483648", INT_MIN, {0, 1, 1, 1}},  {"2147483647", 2147483609, {0, 0, 0, 0}}};
+                        {"2147483648", INT_MIN, {0, 1, 1, 1}},
+                        {"2147483647", 2147483609, {0, 0, 0, 0}}};
   for (const Case& c : cases) {
     GameDir dir({track("a"), track("b"), track("c")});
     dir.write("maps/maps.txt", "3\r\n" + c.line2 + "\r\na\r\nA\r\nb\r\nB\r\nc\r\nC\r\n");

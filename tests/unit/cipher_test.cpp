@@ -44,7 +44,7 @@ TEST_F(CipherTest, HighBytesAreDroppedOnDiskAndTheTimeStillReadsBack) {
   EXPECT_TRUE(carries_high_bytes);
   EXPECT_EQ(read_best_time(g, latin1(low_bytes(line))), 23.456f);
   EXPECT_EQ(read_best_time(latin1(low_bytes(line))), 23.456f);  // as the track kit reads it
-  EXPECT_EQ(read_best_time(g, u""), 0.0f);  // no best time yet
+  EXPECT_EQ(read_best_time(g, u""), 0.0f);                      // no best time yet
 }
 
 TEST_F(CipherTest, KeepsThePlainTextWhereItsBytesAreSafe) {

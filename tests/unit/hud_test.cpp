@@ -59,8 +59,7 @@ TEST_F(HudTest, TextsForTheLapState) {
   const Case cases[] = {
       {3, 1000, 13345, 23.456f, 61.234f, "Runde: 3", "Aktuelle Zeit: 12.345", "Beste Zeit: 23.455",
        "Letzte Runde: 61.234"},
-      {12, 1000, 1005, 0, 99.9999f, "Runde: 12", "Aktuelle Zeit: 0.004", "Beste Zeit: -",
-       "Letzte Runde: 99.999"},
+      {12, 1000, 1005, 0, 99.9999f, "Runde: 12", "Aktuelle Zeit: 0.004", "Beste Zeit: -", "Letzte Runde: 99.999"},
       {1, 2048, 2000, -1, 59.999f, "Runde: 1", "Aktuelle Zeit: -0.048", "Beste Zeit: -", "Letzte Runde: 59.999"},
       // The clock is not rounded to a float first: that would make this 0.000.
       {1, 16777216, 16777217, 9.9999f, 0, "Runde: 1", "Aktuelle Zeit: 0.001", "Beste Zeit: 9.999",

@@ -44,9 +44,9 @@ TEST(Keys, WaitForAnyKeyFlushesFirstAndTakesTheLowestHit) {
   HeadlessPlatform p(false);
   p.press_key(kA);  // before the wait: flushed away
   p.set_script(platform::parse_key_script("close\ntap Space\ntap Escape\n"));
-  EXPECT_EQ(p.wait_key(), kEscape);  // both hit in one group: the lowest code wins
-  EXPECT_EQ(p.key_hit(kSpace), 1);   // the other hit is still there
-  EXPECT_TRUE(p.close_requested());  // the close request did not end the wait, and waits
+  EXPECT_EQ(p.wait_key(), kEscape);   // both hit in one group: the lowest code wins
+  EXPECT_EQ(p.key_hit(kSpace), 1);    // the other hit is still there
+  EXPECT_TRUE(p.close_requested());   // the close request did not end the wait, and waits
   EXPECT_FALSE(p.close_requested());  // the query cleared it
 }
 

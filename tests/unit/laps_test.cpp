@@ -59,15 +59,12 @@ TEST_F(LapsTest, ContactRulesOnOneFrame) {
     double after;
   };
   const Case cases[] = {
-      {9, {}, 1, 6},              // a third goes
-      {9, {}, 2, 4},              // twice: four ninths stay
-      {-1, {}, 1, 0},             // backwards contact stops
-      {0, {}, 1, 0},
-      {0.06f, {kUp}, 1, 0.05},    // 0.04 lifted to the creep speed
-      {-0.2f, {kUp}, 1, 0.05},
-      {1, {kDown}, 1, -0.005},
-      {1, {kUp, kDown}, 1, -0.005},
-      {9, {}, 0, 9},              // no barrier on the track
+      {9, {}, 1, 6},                                     // a third goes
+      {9, {}, 2, 4},                                     // twice: four ninths stay
+      {-1, {}, 1, 0},                                    // backwards contact stops
+      {0, {}, 1, 0},           {0.06f, {kUp}, 1, 0.05},  // 0.04 lifted to the creep speed
+      {-0.2f, {kUp}, 1, 0.05}, {1, {kDown}, 1, -0.005}, {1, {kUp, kDown}, 1, -0.005},
+      {9, {}, 0, 9},  // no barrier on the track
   };
   for (const Case& c : cases) {
     if (c.barriers_touched == 0) {
@@ -225,13 +222,9 @@ TEST_F(CheckpointTest, SquaresCountOnlyInOrder) {
     int runde, expected_after;
   };
   const Case cases[] = {
-      {1, {1}, 1, 2},
-      {1, {1, 1, 1, 1}, 1, 2},  // staying on the start square counts once
-      {1, {3, 2}, 0, 1},
-      {1, {1, 3, 2}, 1, 3},
-      {1, {1, 2, 3, 1}, 2, 2},
-      {1, {1, 3, 2, 1, 3, 1}, 2, 2},
-      {2, {1, 2, 1}, 0, 3},     // carried over from the last race: the start waits for 2 and 3
+      {1, {1}, 1, 2},       {1, {1, 1, 1, 1}, 1, 2},  // staying on the start square counts once
+      {1, {3, 2}, 0, 1},    {1, {1, 3, 2}, 1, 3},    {1, {1, 2, 3, 1}, 2, 2}, {1, {1, 3, 2, 1, 3, 1}, 2, 2},
+      {2, {1, 2, 1}, 0, 3},  // carried over from the last race: the start waits for 2 and 3
       {3, {1, 3, 1}, 1, 2},
   };
   for (const Case& c : cases) {

@@ -47,7 +47,8 @@ TEST_F(PictureBatchTest, EachBrokenOrOversizePictureThrowsInItsTurnAndTheRestCan
   pictures[6].largest_side = 7;  // picture 7 is 8 pixels wide; each picture has its own limit
   PictureBatch batch(pictures);
   for (int n = 0; n < 4; ++n) batch.take_next();
-  for (const char* problem : {"file not found", "broken JPEG data: ", "8 x 1 pixels; this picture may be at most 7 x 7"}) {
+  for (const char* problem :
+       {"file not found", "broken JPEG data: ", "8 x 1 pixels; this picture may be at most 7 x 7"}) {
     const std::string path = batch.next_path();
     try {
       batch.take_next();

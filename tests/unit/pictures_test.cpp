@@ -19,8 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class PicturesTest : public testing::Test, protected test_support::TempFolder {
-};
+class PicturesTest : public testing::Test, protected test_support::TempFolder {};
 
 using test_support::read_bytes;
 using test_support::write_bytes;
@@ -38,9 +37,7 @@ Pixels blocks(int block, const std::vector<std::vector<std::uint8_t>>& colours, 
   return pixels;
 }
 
-std::vector<std::uint8_t> pixel(const Pixels& pixels, int x, int y) {
-  return {pixels.at(x, y), pixels.at(x, y) + 4};
-}
+std::vector<std::uint8_t> pixel(const Pixels& pixels, int x, int y) { return {pixels.at(x, y), pixels.at(x, y) + 4}; }
 
 std::string problem_of(const std::string& path) {
   try {
@@ -123,12 +120,30 @@ TEST_F(PicturesTest, PngKindsBecomeRgba8WithAlphaOnlyWhenTheFileHasIt) {
       {"grey 8 interlaced", 8, 0, 1, "", "\0\x0a\0\x14"s, false, {10, 10, 10, 255, 20, 20, 20, 255}},
       {"grey alpha", 8, 4, 0, "", "\0\x32\x64\x00\xff"s, true, {50, 50, 50, 100, 0, 0, 0, 255}},
       {"grey tRNS", 8, 0, 0, chunk("tRNS", "\0\0"s), "\0\x00\xc8"s, true, {0, 0, 0, 0, 200, 200, 200, 255}},
-      {"rgb 16", 16, 2, 0, "", "\0\xff\xff\x10\xf0\x00\x00\x00\x00\x00\x00\x00\x00"s, false,
+      {"rgb 16",
+       16,
+       2,
+       0,
+       "",
+       "\0\xff\xff\x10\xf0\x00\x00\x00\x00\x00\x00\x00\x00"s,
+       false,
        {255, 17, 0, 255, 0, 0, 0, 255}},
-      {"palette", 8, 3, 0, chunk("PLTE", "\xff\x00\x00\x00\x00\x00"s), "\0\x00\x01"s, false,
+      {"palette",
+       8,
+       3,
+       0,
+       chunk("PLTE", "\xff\x00\x00\x00\x00\x00"s),
+       "\0\x00\x01"s,
+       false,
        {255, 0, 0, 255, 0, 0, 0, 255}},
-      {"palette tRNS", 8, 3, 0, chunk("PLTE", "\xff\x00\x00\x00\x00\x00"s) + chunk("tRNS", "\x80"), "\0\x00\x01"s,
-       true, {255, 0, 0, 128, 0, 0, 0, 255}},
+      {"palette tRNS",
+       8,
+       3,
+       0,
+       chunk("PLTE", "\xff\x00\x00\x00\x00\x00"s) + chunk("tRNS", "\x80"),
+       "\0\x00\x01"s,
+       true,
+       {255, 0, 0, 128, 0, 0, 0, 255}},
   };
   for (const PngKind& kind : kinds) {
     SCOPED_TRACE(kind.name);

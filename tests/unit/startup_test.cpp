@@ -64,8 +64,7 @@ TEST(Startup, MissingGameFilesNameTheFolderTheGameLookedIn) {
     const char* removed;
     const char* message_start;
   };
-  const Case cases[] = {{"maps/maps.txt", "maps/maps.txt: file not found "},
-                        {"data", "data/car.png: file not found "}};
+  const Case cases[] = {{"maps/maps.txt", "maps/maps.txt: file not found "}, {"data", "data/car.png: file not found "}};
   for (const Case& c : cases) {
     test_support::GameDir dir({test_support::track()});
     std::filesystem::remove_all(c.removed);

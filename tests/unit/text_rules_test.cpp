@@ -52,9 +52,9 @@ TEST(TextRules, TextToInt) {
       {u"2147483648", INT_MIN},
       {u"4294967297", 1},
       {u"$FFFFFFFF", -1},
-      {u"\u0131", 0},     // low byte is '1', but the unit is no digit
+      {u"\u0131", 0},  // low byte is '1', but the unit is no digit
       {u"7\u0138", 7},
-      {u"\u0120 5", 0},   // low byte is a space, but the unit is none
+      {u"\u0120 5", 0},  // low byte is a space, but the unit is none
   };
   for (const auto& c : cases) EXPECT_EQ(text_to_int(c.text), c.value) << shown(c.text);
 }
@@ -173,8 +173,7 @@ TEST(TextRules, IntToText) {
 
 TEST(TextRules, ZahlZweistellig) {
   const Case<int> cases[] = {
-      {u"00", 0},   {u"07", 7},   {u"09", 9},     {u"10", 10},
-      {u"123", 123}, {u"0-1", -1}, {u"0-4", -4}, {u"0-12", -12},
+      {u"00", 0}, {u"07", 7}, {u"09", 9}, {u"10", 10}, {u"123", 123}, {u"0-1", -1}, {u"0-4", -4}, {u"0-12", -12},
   };
   for (const auto& c : cases) EXPECT_EQ(ZahlZweistellig(c.value), c.text);
 }

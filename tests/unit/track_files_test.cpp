@@ -25,8 +25,8 @@ struct TrackFiles : ::testing::Test {
 
 TEST_F(TrackFiles, ReadsEveryLineByPosition) {
   test_support::TrackSpec spec = test_support::track();
-  spec.data_lines = {"  2000abc", "1000", "1500.5", "1,5", "2.5e2", "-5", "$ff", "%101", "+", "", "7", "2",
-                     "10", "20", "30", "40", ""};
+  spec.data_lines = {"  2000abc", "1000", "1500.5", "1,5", "2.5e2", "-5", "$ff", "%101", "+",
+                     "",          "7",    "2",      "10",  "20",    "30", "40",  ""};
   GameDir dir({spec});
   read_track_data(g, u"oval");
   EXPECT_EQ(g.mapwidth, 2000);

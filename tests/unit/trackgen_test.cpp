@@ -12,14 +12,14 @@
 #include "game/state/track_format.h"
 #include "platform/file_error.h"
 #include "platform/pictures.h"
+#include "support/shortest_drive.h"
+#include "support/temp_folder.h"
 #include "track_folder/track_folder.h"
 #include "trackgen/bundle.h"
 #include "trackgen/circuit.h"
 #include "trackgen/furniture.h"
 #include "trackgen/generate.h"
 #include "trackgen/nearest.h"
-#include "support/shortest_drive.h"
-#include "support/temp_folder.h"
 
 using namespace game;
 
@@ -220,7 +220,8 @@ TEST(BundledTracks, EveryCompilerMakesTheSameTracks) {
     float x, y, heading;  // as in data.txt
     std::size_t barriers;
   };
-  const Start expected[] = {{1555.9829f, 779.9576f, 269.7935f, 309}, {2765.34f, 2830.616f, 269.50546f, 554},
+  const Start expected[] = {{1555.9829f, 779.9576f, 269.7935f, 309},
+                            {2765.34f, 2830.616f, 269.50546f, 554},
                             {4859.712f, 2431.1008f, 178.72304f, 880}};
   for (std::size_t k = 0; k < trackgen::kBundledTracks.size(); ++k) {
     const track_folder::TrackLayout& layout = circuit_for(trackgen::kBundledTracks[k].params).layout;
@@ -272,7 +273,6 @@ TEST(Circuits, DifferentSeedsGiveDifferentCircuits) {
 
 class TrackFolderTest : public testing::Test {
  protected:
-
   std::string path(const std::string& name) const { return (dir_ / name).string(); }
   std::string read(const std::string& name) const { return test_support::read_bytes(path(name)); }
   void write(const std::string& name, const std::string& bytes) const { test_support::write_bytes(path(name), bytes); }
@@ -366,7 +366,7 @@ TEST_F(TrackFolderTest, CutsEveryTileTouchingThePictureAndPadsWithTheFiller) {
 TEST_F(TrackFolderTest, DataFileHoldsWorldPointsAndTheSizeInWholeTiles) {
   write_small_track(false);
   EXPECT_EQ(read("data.txt"),
-            "600\r\n400\r\n"             // 450 x 230 rounded up to 3 x 2 tiles
+            "600\r\n400\r\n"              // 450 x 230 rounded up to 3 x 2 tiles
             "388.5\r\n466.25\r\n270\r\n"  // car start: picture point + (288, 416)
             "298\r\n436\r\n588\r\n456\r\n438\r\n476\r\n"
             "2\r\n293\r\n422\r\n708\r\n616\r\n"
@@ -416,9 +416,9 @@ TEST_F(TrackFolderTest, RefusesWhatTheGameCannotHold) {
   for (const Case& c : cases) {
     track_folder::TrackLayout layout = small_layout();
     layout.barriers.assign(c.barriers, Corner{1, 1});
-    EXPECT_THROW(track_folder::write_track_folder(path("refused"), c.circuit, c.filler, plain(28, 28, 9, 9, 9),
-                                                  layout, false),
-                 platform::FileError)
+    EXPECT_THROW(
+        track_folder::write_track_folder(path("refused"), c.circuit, c.filler, plain(28, 28, 9, 9, 9), layout, false),
+        platform::FileError)
         << c.what;
   }
   EXPECT_FALSE(fs::exists(path("refused/data.txt")));

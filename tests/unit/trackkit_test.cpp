@@ -2,9 +2,9 @@
 // would stop the game, --add-to leaves the rest of the catalogue alone.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <array>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -82,14 +82,14 @@ TEST(TrackKit, BuiltTrackChecksCleanRacesLapsAndListsItsBestTime) {
   // 1150 x 950: the last tile column and row are padded, so data.txt says 1200 x 1000.
   write_circuit_picture("kurs.png", 1150, 950);
   write_bytes("kurs.txt",
-             "# start in the start/finish square, driving right\n"
-             "start 175 475 270\n"
-             "square 100 400\n"
-             "square 500 50     # top\n"
-             "square 900 750    # bottom right\n"
-             "barrier 1100 20\n"
-             "barrier 20 900\n"
-             "filler-colour 50 120 40\n");
+              "# start in the start/finish square, driving right\n"
+              "start 175 475 270\n"
+              "square 100 400\n"
+              "square 500 50     # top\n"
+              "square 900 750    # bottom right\n"
+              "barrier 1100 20\n"
+              "barrier 20 900\n"
+              "filler-colour 50 120 40\n");
   const KitRun built =
       kit({"build", "kurs.png", "kurs.txt", "built/kurs", "--add-to", "maps", "--name", "Grüner Kurs"});
   ASSERT_EQ(built.status, 0) << built.err;
@@ -167,8 +167,8 @@ TEST_F(MapsDir, CheckNamesEachProblemWithFileAndLine) {
       {"the largest count", [&] { set_line("maps/maps.txt", 1, "2147483647"); }, "maps.txt", 5,
        "which take 4294967296 lines"},
       {"no preview", [&] { fs::remove(path("maps/kurs/map_mini.jpg")); }, "kurs/map_mini.jpg", 0, "not found"},
-      {"undecodable preview", [&] { write_bytes(path("maps/kurs/map_mini.jpg"), picture_text); }, "kurs/map_mini.jpg", 0,
-       "not a PNG or JPEG"},
+      {"undecodable preview", [&] { write_bytes(path("maps/kurs/map_mini.jpg"), picture_text); }, "kurs/map_mini.jpg",
+       0, "not a PNG or JPEG"},
       {"no data.txt", [&] { fs::remove(path("maps/kurs/data.txt")); }, "kurs/data.txt", 0, "not found"},
       {"missing tile", [&] { fs::remove(path("maps/kurs/map2-01-01.jpg")); }, "kurs/map2-01-01.jpg", 0, "not found"},
       {"undecodable tile", [&] { write_bytes(path("maps/kurs/map2-00-01.jpg"), picture_text); }, "kurs/map2-00-01.jpg",
@@ -212,8 +212,9 @@ TEST_F(MapsDir, CheckNamesEachProblemWithFileAndLine) {
        "does not decipher to a number", true},
       {"lock count that is no number", [&] { set_line("maps/maps.txt", 2, "vierzig"); }, "maps.txt", 2,
        "the game reads 0 and locks every track", true},
-      {"more tracks than announced", [&] { write_bytes(path("maps/maps.txt"), "1\r\n39\r\nkurs\r\nKurs\r\nneu\r\nNeu\r\n"); },
-       "maps.txt", 5, "the menu shows only the first 1", true},
+      {"more tracks than announced",
+       [&] { write_bytes(path("maps/maps.txt"), "1\r\n39\r\nkurs\r\nKurs\r\nneu\r\nNeu\r\n"); }, "maps.txt", 5,
+       "the menu shows only the first 1", true},
       {"two tracks of one name",
        [&] { write_bytes(path("maps/maps.txt"), "2\r\n40\r\nkurs\r\nKurs\r\nkurs\r\nKurs\r\n"); }, "maps.txt", 6,
        "track 2 has the same name as track 1 (line 4)", true},
@@ -386,7 +387,7 @@ TEST_F(MapsDir, BuildOverAnOldTrackOnlyWithReplaceWhichKeepsOtherFiles) {
   std::set<std::string> left, copied;
   for (const auto& entry : fs::directory_iterator(root_ / "out")) left.insert(entry.path().filename().string());
   for (const auto& entry : fs::directory_iterator(root_ / "maps/out")) copied.insert(entry.path().filename().string());
-  const std::set<std::string> track = {"collision.png", "data.txt",       "default.jpg",    "map2-00-00.jpg",
+  const std::set<std::string> track = {"collision.png",  "data.txt",       "default.jpg",    "map2-00-00.jpg",
                                        "map2-00-01.jpg", "map2-01-00.jpg", "map2-01-01.jpg", "map_mini.jpg"};
   std::set<std::string> with_notes = track;
   with_notes.insert("notes.txt");
@@ -472,12 +473,12 @@ TEST_F(MapsDir, PictureShowsSquaresStartAndBarriersWhereTheDescriptionPutThem) {
     EXPECT_TRUE(shows_colour(picture, x + 200, y + 200, square));
   for (const auto& [x, y] : {std::pair{75, 110}, {325, 75}, {325, 325}})  // outlined, not filled
     EXPECT_FALSE(shows_colour(picture, x + 200, y + 200, square));
-  EXPECT_TRUE(shows_colour(picture, 75 + 200, 75 + 200, start));        // the car's centre
-  EXPECT_TRUE(shows_colour(picture, 75 + 200 + 60, 75 + 200, start));   // the arrow points right
-  EXPECT_FALSE(shows_colour(picture, 75 + 200, 75 + 200 + 40, start));  // and not down
-  EXPECT_TRUE(shows_colour(picture, 10 + 200, 314 + 200, barrier));     // its left edge, 28 high
-  EXPECT_TRUE(shows_colour(picture, 38 + 200, 314 + 200, barrier));     // its right edge, 28 wide
-  EXPECT_TRUE(shows_colour(picture, 100 + 200, 200 + 200, {90, 90, 95}));          // the road, as it is
+  EXPECT_TRUE(shows_colour(picture, 75 + 200, 75 + 200, start));           // the car's centre
+  EXPECT_TRUE(shows_colour(picture, 75 + 200 + 60, 75 + 200, start));      // the arrow points right
+  EXPECT_FALSE(shows_colour(picture, 75 + 200, 75 + 200 + 40, start));     // and not down
+  EXPECT_TRUE(shows_colour(picture, 10 + 200, 314 + 200, barrier));        // its left edge, 28 high
+  EXPECT_TRUE(shows_colour(picture, 38 + 200, 314 + 200, barrier));        // its right edge, 28 wide
+  EXPECT_TRUE(shows_colour(picture, 100 + 200, 200 + 200, {90, 90, 95}));  // the road, as it is
   EXPECT_TRUE(shows_colour(picture, 100, 100, {(50 + 470) / 3, (120 + 470) / 3, (40 + 470) / 3}));  // faint filler
   EXPECT_TRUE(shows_colour(picture, 12, 12, {(50 + 470) / 3, (120 + 470) / 3, (40 + 470) / 3}));    // no best lap
 
@@ -486,7 +487,7 @@ TEST_F(MapsDir, PictureShowsSquaresStartAndBarriersWhereTheDescriptionPutThem) {
   set_line("maps/kurs/data.txt", 15, low_bytes(best_time_line(g, 31.25f)));
   ASSERT_EQ(kit({"picture", path("maps/kurs"), path("kurs-bild.png")}).status, 0);
   const platform::Pixels with_time = platform::decode_picture(path("kurs-bild.png"));
-  EXPECT_EQ(with_time.width, 1600);  // the default fits 1600 pixels
+  EXPECT_EQ(with_time.width, 1600);        // the default fits 1600 pixels
   EXPECT_LT(with_time.at(12, 12)[1], 80);  // the best lap's dark box in the corner
 
   // Places far off the picture, as a hand-edited data.txt may hold them, draw nothing.

@@ -70,7 +70,7 @@ void draw_grandstand(Canvas& canvas, Rng& rng) {
   fill(canvas, polygon({{700, kHorizonY + 2}, {700, facade_top(700)}, {1024, facade_top(1024)}, {1024, kHorizonY + 8}}),
        rgb(26, 26, 40));
   fill(canvas, polygon({{690, 254}, {1024, 198}, {1024, 190}, {686, 248}}), kSteel);  // roof
-  for (float x = 720; x < kWidth; x += 80) {  // posts holding up the roof
+  for (float x = 720; x < kWidth; x += 80) {                                          // posts holding up the roof
     fill(canvas, segment({x, facade_top(x)}, {x, 251 - (x - 690) / 6}, 2.0f), kSteel);
   }
   for (int row = 0; row < 6; ++row) {

@@ -37,9 +37,7 @@ class Canvas {
   };
   bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
   Premultiplied& at(int x, int y) { return pixels_[std::size_t(y) * std::size_t(width_) + std::size_t(x)]; }
-  const Premultiplied& at(int x, int y) const {
-    return pixels_[std::size_t(y) * std::size_t(width_) + std::size_t(x)];
-  }
+  const Premultiplied& at(int x, int y) const { return pixels_[std::size_t(y) * std::size_t(width_) + std::size_t(x)]; }
 
   int width_;
   int height_;

@@ -70,7 +70,7 @@ void draw_body(Canvas& canvas) {
 
 void draw_cockpit(Canvas& canvas) {
   fill(canvas, ellipse({kAxis, 19.5f}, 2.3f, 4.0f), rgb(22, 22, 30));
-  fill(canvas, circle({kAxis, 18.8f}, 1.4f), rgb(250, 204, 36));          // driver's helmet
+  fill(canvas, circle({kAxis, 18.8f}, 1.4f), rgb(250, 204, 36));                // driver's helmet
   fill(canvas, ellipse({kAxis, 23.4f}, 2.2f, 0.9f), rgb(120, 150, 185, 0.9f));  // windscreen
 }
 

@@ -6,8 +6,8 @@
 
 namespace art {
 
-constexpr float kHorizonY = 300.0f;   // screen row of the horizon
-constexpr float kVanishingX = 600.0f; // screen column straight ahead of the camera
+constexpr float kHorizonY = 300.0f;    // screen row of the horizon
+constexpr float kVanishingX = 600.0f;  // screen column straight ahead of the camera
 
 // Colour of the ground seen through the screen point p, which must lie below the horizon.
 // `haze` is the colour the ground fades into far away.

@@ -9,7 +9,7 @@ class Rng {
  public:
   explicit Rng(std::uint32_t seed) : state_(seed != 0 ? seed : 0x9e3779b9u) {}
   std::uint32_t next();
-  float uniform();                   // 0 <= u < 1
+  float uniform();  // 0 <= u < 1
   float between(float low, float high);
 
  private:

@@ -87,7 +87,9 @@ Shape grown(Shape shape, float by) {
 
 Shape mirrored(Shape shape, float axis_x) {
   return {2 * axis_x - shape.right, shape.top, 2 * axis_x - shape.left, shape.bottom,
-          [d = std::move(shape.distance), axis_x](Vec2 p) { return d({2 * axis_x - p.x, p.y}); }};
+          [d = std::move(shape.distance), axis_x](Vec2 p) {
+            return d({2 * axis_x - p.x, p.y});
+          }};
 }
 
 void fill(Canvas& canvas, const Shape& shape, const Paint& paint) {

@@ -26,8 +26,8 @@ Shape rounded_box(float left, float top, float right, float bottom, float corner
 Shape polygon(std::vector<Vec2> corners);
 Shape segment(Vec2 from, Vec2 to, float thickness);  // a capsule of that full thickness
 
-Shape grown(Shape shape, float by);        // every edge moved outwards by `by` (rounds corners)
-Shape mirrored(Shape shape, float axis_x); // mirror image about the vertical line x = axis_x
+Shape grown(Shape shape, float by);         // every edge moved outwards by `by` (rounds corners)
+Shape mirrored(Shape shape, float axis_x);  // mirror image about the vertical line x = axis_x
 
 void fill(Canvas& canvas, const Shape& shape, const Colour& color);
 void fill(Canvas& canvas, const Shape& shape, const Paint& paint);

@@ -36,14 +36,15 @@ std::vector<Lap> completed_laps(const Race& race) {
 }
 
 std::size_t best_of(const std::vector<Lap>& laps) {
-  return std::size_t(std::min_element(laps.begin(), laps.end(),
-                                      [](const Lap& a, const Lap& b) { return a.time < b.time; }) -
-                     laps.begin());
+  return std::size_t(
+      std::min_element(laps.begin(), laps.end(), [](const Lap& a, const Lap& b) { return a.time < b.time; }) -
+      laps.begin());
 }
 
 // Slow blue through cyan, green and yellow to fast red.
 Rgb speed_colour(float speed) {
-  static constexpr std::array<Rgb, 5> kStops{{{40, 70, 255}, {0, 200, 255}, {40, 220, 40}, {255, 220, 0}, {255, 30, 30}}};
+  static constexpr std::array<Rgb, 5> kStops{
+      {{40, 70, 255}, {0, 200, 255}, {40, 220, 40}, {255, 220, 0}, {255, 30, 30}}};
   const double at = std::clamp(double(std::fabs(speed)) / kLegendTopSpeed, 0.0, 1.0) * (kStops.size() - 1);
   const std::size_t low = std::min(std::size_t(at), kStops.size() - 2);
   const double t = at - double(low);

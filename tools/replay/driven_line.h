@@ -14,9 +14,9 @@ constexpr float kLegendTopSpeed = 8;  // pixels per frame at the red end of the 
 // One race frame as the trace records it (world pixels).
 struct RaceFrame {
   float x = 0, y = 0;
-  float speed = 0;      // pixels per frame, negative when reversing
-  int lap = 0;          // crossings of the start/finish square so far
-  float last_lap = 0;   // seconds
+  float speed = 0;     // pixels per frame, negative when reversing
+  int lap = 0;         // crossings of the start/finish square so far
+  float last_lap = 0;  // seconds
 };
 
 struct Race {

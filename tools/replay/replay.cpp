@@ -190,9 +190,10 @@ class RaceRecorder {
     if (races_.empty()) throw OutputError("--line: the run raced no track, so " + file.string() + " was not written");
     std::vector<LinePicture> drawn;
     for (std::size_t n = 0; n < races_.size(); ++n) {
-      const fs::path out = n == 0 ? file
-                                  : file.parent_path() / (file.stem().string() + "-" + std::to_string(n + 1) +
-                                                          file.extension().string());
+      const fs::path out =
+          n == 0
+              ? file
+              : file.parent_path() / (file.stem().string() + "-" + std::to_string(n + 1) + file.extension().string());
       trackkit::TrackPicture picture =
           trackkit::draw_track_picture((game_dir / "maps" / races_[n].folder).string(), scale);
       draw_driven_line(picture, races_[n]);

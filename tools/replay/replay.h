@@ -12,13 +12,13 @@
 namespace replay {
 
 struct Options {
-  std::filesystem::path game_dir;  // working directory of the run: data/, maps/, save-back
-  std::string script;              // the key script's text
-  std::filesystem::path trace;     // empty: no trace
+  std::filesystem::path game_dir;                             // working directory of the run: data/, maps/, save-back
+  std::string script;                                         // the key script's text
+  std::filesystem::path trace;                                // empty: no trace
   std::vector<std::pair<long, std::filesystem::path>> draws;  // flip number, file
   std::vector<std::pair<long, std::filesystem::path>> shots;  // flip number, PNG file
-  std::filesystem::path line;  // empty: no picture of the driven line
-  double line_scale = 0;       // picture pixels per track pixel; 0: 1600 on the long side
+  std::filesystem::path line;                                 // empty: no picture of the driven line
+  double line_scale = 0;  // picture pixels per track pixel; 0: 1600 on the long side
   long max_flips = 1'000'000;
 };
 
@@ -32,8 +32,8 @@ class OutputError : public std::runtime_error {
 // Options::line, race N's to the same name with "-N" before the extension.
 struct LinePicture {
   std::filesystem::path file;
-  std::string track;               // the track's folder
-  std::vector<std::string> laps;   // as listed in the picture
+  std::string track;              // the track's folder
+  std::vector<std::string> laps;  // as listed in the picture
 };
 
 // Runs the game once. Output paths are taken relative to the caller's working directory;

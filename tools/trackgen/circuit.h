@@ -10,11 +10,11 @@
 
 namespace trackgen {
 
-constexpr double kHalfWidth = 72;   // the road is 144 pixels wide
-constexpr double kMinRadius = 125;  // tightest centre-line bend
-constexpr double kKerbWidth = 14;   // kerbs reach this far past the road edge
+constexpr double kHalfWidth = 72;     // the road is 144 pixels wide
+constexpr double kMinRadius = 125;    // tightest centre-line bend
+constexpr double kKerbWidth = 14;     // kerbs reach this far past the road edge
 constexpr double kGravelDepth = 124;  // run-off past the road edge at sharp bends
-constexpr int kTyreSize = 28;       // the barrier picture, and so its collision box
+constexpr int kTyreSize = 28;         // the barrier picture, and so its collision box
 
 struct TrackParams {
   std::uint64_t seed = 1;
@@ -28,17 +28,17 @@ struct Bend {
   double s_begin = 0;
   double s_end = 0;
   double radius = 0;
-  double turn = 0;  // signed angle in radians; positive turns towards perp() of the direction
+  double turn = 0;     // signed angle in radians; positive turns towards perp() of the direction
   bool sharp = false;  // tight, after a straight: gets run-off, an outside kerb and barriers
 };
 
 // The closed centre line in driving order, as short segments (at most 8 pixels). It
 // starts halfway along the start straight, far from any bend.
 struct CentreLine {
-  std::vector<Vec2> points;  // segment k runs from points[k] to points[k + 1], the last back to points[0]
-  std::vector<double> s;     // arc length at each point
+  std::vector<Vec2> points;    // segment k runs from points[k] to points[k + 1], the last back to points[0]
+  std::vector<double> s;       // arc length at each point
   std::vector<double> turned;  // how far the line has turned since points[0], radians
-  std::vector<int> bend;     // the bend segment k belongs to, or -1 on a straight
+  std::vector<int> bend;       // the bend segment k belongs to, or -1 on a straight
   std::vector<Bend> bends;
   // How far the gravel run-off reaches past the road edge at each point, on the
   // driver's right (towards perp() of the direction) and left.

@@ -140,7 +140,8 @@ Fences fence_short_cuts(const CentreLine& line, int width, int height, std::size
     if (centres.size() > room) centres.resize(room);
   }
   for (const Vec2 centre : centres)
-    fences.stacks.push_back({int(std::lround(centre.x - kTyreSize / 2.0)), int(std::lround(centre.y - kTyreSize / 2.0))});
+    fences.stacks.push_back(
+        {int(std::lround(centre.x - kTyreSize / 2.0)), int(std::lround(centre.y - kTyreSize / 2.0))});
   return fences;
 }
 

@@ -11,8 +11,8 @@ struct NearestMap {
   int cell = 8;  // pixels
   int columns = 0;
   int rows = 0;
-  Vec2 origin;                 // the picture point at the centre of cell (0, 0)
-  std::vector<int> point;      // per cell, row by row: the index into line.points
+  Vec2 origin;                   // the picture point at the centre of cell (0, 0)
+  std::vector<int> point;        // per cell, row by row: the index into line.points
   std::vector<double> distance;  // per cell: how far that point is, in pixels
 
   Vec2 centre(int column, int row) const { return origin + Vec2{double(column * cell), double(row * cell)}; }

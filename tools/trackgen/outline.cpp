@@ -65,11 +65,11 @@ std::vector<Vec2> chamfered(Rng& rng, const std::vector<Vec2>& corners, double s
 
 // How a style lays its circuit over a grid of cells.
 struct GridCharacter {
-  double cell;            // cell size: the least room between parallel stretches of road
-  double chamfer_share;   // share of square corners cut at an angle
-  double radius_low;      // wished bend radii
+  double cell;           // cell size: the least room between parallel stretches of road
+  double chamfer_share;  // share of square corners cut at an angle
+  double radius_low;     // wished bend radii
   double radius_high;
-  double tightest;        // no bend may come out tighter
+  double tightest;  // no bend may come out tighter
 };
 
 // The outline of a patch of grid cells of uneven sizes, its corners shaken and some
@@ -164,9 +164,12 @@ Outline draw_outline(Style style, Rng& rng, Vec2 top_left, Vec2 bottom_right) {
   // Flowing: big cells, most corners cut into pairs of sweeping bends.
   constexpr GridCharacter kFlowing{560, 0.6, 260, 650, 190};
   switch (style) {
-    case Style::twisty: return grid_circuit(rng, top_left, bottom_right, kTwisty);
-    case Style::flowing: return grid_circuit(rng, top_left, bottom_right, kFlowing);
-    case Style::hairpins: return hairpins(rng, top_left, bottom_right);
+    case Style::twisty:
+      return grid_circuit(rng, top_left, bottom_right, kTwisty);
+    case Style::flowing:
+      return grid_circuit(rng, top_left, bottom_right, kFlowing);
+    case Style::hairpins:
+      return hairpins(rng, top_left, bottom_right);
   }
   return grid_circuit(rng, top_left, bottom_right, kTwisty);
 }

@@ -9,9 +9,9 @@ namespace trackgen {
 namespace {
 
 constexpr float kHalf = float(kHalfWidth);
-constexpr float kStripe = 20;       // kerb stripe length
-constexpr float kLineInset = 8;     // centre of the white edge line, from the road edge
-constexpr float kChequer = 12;      // squares of the start/finish line
+constexpr float kStripe = 20;    // kerb stripe length
+constexpr float kLineInset = 8;  // centre of the white edge line, from the road edge
+constexpr float kChequer = 12;   // squares of the start/finish line
 constexpr Colour kWhitePaint{236, 236, 229};
 
 // How much of a pixel lies on the inner side of an edge `inside` pixels away.
@@ -51,8 +51,8 @@ Colour Painter::grass_at(int x, int y) const {
 Colour Painter::asphalt(int x, int y, const Place& place) const {
   const float away = std::abs(place.offset);
   const float rubber = (place.offset - place.racing) / 26;
-  const float tone = 93 + 6 * wide_.at(float(x), float(y)) + 4 * medium_.at(float(x), float(y)) +
-                     8 * grain(x, y, 11) + 3 * grain(x >> 1, y >> 1, 12) - 12 * std::exp(-rubber * rubber) +
+  const float tone = 93 + 6 * wide_.at(float(x), float(y)) + 4 * medium_.at(float(x), float(y)) + 8 * grain(x, y, 11) +
+                     3 * grain(x >> 1, y >> 1, 12) - 12 * std::exp(-rubber * rubber) +
                      5 * tools::smoothstep(kHalf - 30, kHalf, away);
   return {tone - 1, tone, tone + 3};
 }
@@ -79,7 +79,8 @@ Colour Painter::road_at(int x, int y, const Place& place, Colour grass) const {
   const double lap = circuit_.line.length;
   Colour c = grass;
   // Grass worn brown right at the road edge.
-  c = mix(c, Colour{c.r * 0.95f + 10, c.g * 0.88f + 4, c.b * 0.9f}, 0.5f * (1 - tools::smoothstep(kHalf, kHalf + 9, away)));
+  c = mix(c, Colour{c.r * 0.95f + 10, c.g * 0.88f + 4, c.b * 0.9f},
+          0.5f * (1 - tools::smoothstep(kHalf, kHalf + 9, away)));
 
   if (place.gravel_edge > 0) {
     const float depth = place.gravel_edge - kHalf;
@@ -94,8 +95,8 @@ Colour Painter::road_at(int x, int y, const Place& place, Colour grass) const {
     const float span = float(bend.s_end - bend.s_begin);
     const float into = float(lap_ahead(bend.s_begin, place.s, lap));
     const bool inside = place.offset * float(bend.turn) > 0;
-    const float reach = inside ? plateau(into, -25, span + 25, 30)
-                               : (bend.sharp ? plateau(into, 0.45f * span, span + 70, 40) : 0);
+    const float reach =
+        inside ? plateau(into, -25, span + 25, 30) : (bend.sharp ? plateau(into, 0.45f * span, span + 70, 40) : 0);
     kerb_reach = std::min(1.0f, kerb_reach + reach);  // the ends of two close bends' kerbs join up
   }
 

@@ -9,8 +9,8 @@
 namespace trackgen {
 namespace {
 
-constexpr int kBlock = 16;  // pixels share one short list of candidate segments
-constexpr int kCell = 64;   // buckets of segments for finding those lists
+constexpr int kBlock = 16;                       // pixels share one short list of candidate segments
+constexpr int kCell = 64;                        // buckets of segments for finding those lists
 constexpr float kBlockReach = kBlock * 0.7072f;  // centre of a block to its corners
 
 // One centre-line segment, with what the painter needs to know along it.
@@ -41,8 +41,10 @@ std::vector<float> racing_line(const CentreLine& line) {
     const float inwards = bend.turn > 0 ? 1.0f : -1.0f;
     for (std::size_t i = 0; i < n; ++i) {
       const double into = lap_ahead(bend.s_begin, line.s[i], line.length);
-      if (into >= 0 && into <= span) offset[i] = inwards * float(kHalfWidth) * 0.55f;
-      else if (offset[i] == 0 && into > -220 && into < span + 220) offset[i] = -inwards * float(kHalfWidth) * 0.45f;
+      if (into >= 0 && into <= span)
+        offset[i] = inwards * float(kHalfWidth) * 0.55f;
+      else if (offset[i] == 0 && into > -220 && into < span + 220)
+        offset[i] = -inwards * float(kHalfWidth) * 0.45f;
     }
   }
   for (int pass = 0; pass < 3; ++pass) {
@@ -97,7 +99,8 @@ double distance_squared(const Segment& seg, Vec2 p, double& along) {
 class SegmentGrid {
  public:
   SegmentGrid(const std::vector<Segment>& segs, int width, int height)
-      : columns_((width + kCell - 1) / kCell), rows_((height + kCell - 1) / kCell),
+      : columns_((width + kCell - 1) / kCell),
+        rows_((height + kCell - 1) / kCell),
         cells_(std::size_t(columns_) * std::size_t(rows_)) {
     const double reach = kPaintedBand + 3 * kBlockReach + 2;
     for (std::size_t k = 0; k < segs.size(); ++k) {

@@ -15,9 +15,12 @@ constexpr float kShadowY = 0.45f;
 // Clumps of woodland per million pixels of picture.
 double clumps_per_megapixel(Style style) {
   switch (style) {
-    case Style::twisty: return 7.0;
-    case Style::flowing: return 1.2;
-    case Style::hairpins: return 2.5;
+    case Style::twisty:
+      return 7.0;
+    case Style::flowing:
+      return 1.2;
+    case Style::hairpins:
+      return 2.5;
   }
   return 0;
 }

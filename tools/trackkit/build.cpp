@@ -77,7 +77,8 @@ std::vector<std::string> check_places(const std::string& description_path, const
   for (std::size_t k = 0; k < layout.squares.size(); ++k) {
     const track_folder::Corner& square = layout.squares[k];
     if (!square_on_picture(square.x, square.y, picture.width, picture.height))
-      fail(description.square_lines[k], "the square at " + corner_text(square.x, square.y) + " reaches past the " + size);
+      fail(description.square_lines[k],
+           "the square at " + corner_text(square.x, square.y) + " reaches past the " + size);
     for (std::size_t before = 0; before < k; ++before) {
       const track_folder::Corner& other = layout.squares[before];
       if (car_touches_both(other.x, other.y, square.x, square.y))
@@ -125,7 +126,8 @@ std::vector<std::string> build_track(const std::string& picture_path, const std:
   if (picture.width > track_folder::kLargestPicture || picture.height > track_folder::kLargestPicture)
     throw platform::FileError(picture_path, std::to_string(picture.width) + " x " + std::to_string(picture.height) +
                                                 " pixels; at most " + std::to_string(track_folder::kLargestPicture) +
-                                                " x " + std::to_string(track_folder::kLargestPicture) + " fit the game");
+                                                " x " + std::to_string(track_folder::kLargestPicture) +
+                                                " fit the game");
   const platform::Pixels barrier = description.barrier_picture.empty()
                                        ? track_folder::tyre_stack(kDefaultBarrierSize)
                                        : platform::decode_picture(description.barrier_picture);

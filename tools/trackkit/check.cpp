@@ -19,8 +19,7 @@ void check_catalogue_lines(const CatalogueFile& catalogue, std::vector<Problem>&
   const std::string unlock_line = low_bytes(line_at(lines, 2));
   if (!is_whole_number(unlock_line))
     problems.push_back({catalogue.path, 2,
-                        "\"" + unlock_line + "\" is not a whole number; the game reads 0 and locks every track",
-                        true});
+                        "\"" + unlock_line + "\" is not a whole number; the game reads 0 and locks every track", true});
   // In 64 bits: line 1 may read as any int.
   for (long long line = 3 + 2 * static_cast<long long>(catalogue.announced); line <= catalogue.line_count; ++line)
     if (catalogue.announced >= 1 && !line_at(lines, int(line)).empty()) {

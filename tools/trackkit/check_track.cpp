@@ -28,9 +28,9 @@ void check_picture(const std::string& path, bool tile_sized, std::vector<Problem
   try {
     const platform::Pixels picture = platform::decode_picture(path);
     if (tile_sized && (picture.width != kTileSize || picture.height != kTileSize))
-      problems.push_back(
-          {path, 0,
-           std::to_string(picture.width) + " x " + std::to_string(picture.height) + " pixels; tiles are " + track_folder::kTileSizeText});
+      problems.push_back({path, 0,
+                          std::to_string(picture.width) + " x " + std::to_string(picture.height) +
+                              " pixels; tiles are " + track_folder::kTileSizeText});
   } catch (const platform::FileError& error) {
     problems.push_back({error.path(), 0, error.problem()});
   }
@@ -70,8 +70,9 @@ class DataCheck {
     const std::u16string stored = line_at(lines_, line);
     if (stored.empty()) return;  // no best time yet
     if (!is_decimal_number(low_bytes(code(stored, game::kBestTimePassword))))
-      warn(line, "the best-time line does not decipher to a number; the game races the track as if it had "
-                 "no best time and writes the next one over it");
+      warn(line,
+           "the best-time line does not decipher to a number; the game races the track as if it had "
+           "no best time and writes the next one over it");
   }
 
  private:
@@ -123,8 +124,8 @@ std::optional<std::pair<int, int>> check_data(const std::string& path, std::vect
   if (barriers >= 0) data.check_best_time(game::best_time_line_number(barriers));
   if (width < 0 || height < 0) return std::nullopt;
 
-  const std::string picture = " the " + std::to_string(width) + " x " + std::to_string(height) +
-                              " track picture (in its pixels)";
+  const std::string picture =
+      " the " + std::to_string(width) + " x " + std::to_string(height) + " track picture (in its pixels)";
   const bool start_on = start_on_picture(start_x - kWorldOffsetX, start_y - kWorldOffsetY, width, height);
   if (!start_on) data.report(3, "the car starts at " + picture_point(start_x, start_y) + ", off" + picture);
   const auto square_text = [&](int k) {

@@ -63,9 +63,8 @@ class Reader {
   std::string file(const Entry& entry) const {
     if (entry.rest.empty()) fail(entry, "\"" + entry.key + "\" takes a file name");
     const std::filesystem::path name(entry.rest);
-    const bool leaves_folder = name.has_root_path() || std::any_of(name.begin(), name.end(), [](const auto& part) {
-                                 return part == "..";
-                               });
+    const bool leaves_folder =
+        name.has_root_path() || std::any_of(name.begin(), name.end(), [](const auto& part) { return part == ".."; });
     if (leaves_folder) fail(entry, "\"" + entry.rest + "\" is not a file in the description's folder");
     return (std::filesystem::path(path_).parent_path() / name).string();
   }

@@ -17,8 +17,7 @@ inline bool start_on_picture(double x, double y, int width, int height) {
   return x >= 0 && x < width && y >= 0 && y < height;
 }
 
-inline bool box_on_picture(long long x, long long y, long long box_width, long long box_height, int width,
-                           int height) {
+inline bool box_on_picture(long long x, long long y, long long box_width, long long box_height, int width, int height) {
   return x >= 0 && y >= 0 && x + box_width <= width && y + box_height <= height;
 }
 

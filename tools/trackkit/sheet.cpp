@@ -43,8 +43,7 @@ void Sheet::fill_rect(double left, double top, double right, double bottom, cons
   }
 }
 
-void Sheet::outline_rect(double left, double top, double right, double bottom, double thickness,
-                         const Rgb& colour) {
+void Sheet::outline_rect(double left, double top, double right, double bottom, double thickness, const Rgb& colour) {
   const double half = thickness / 2;
   fill_rect(left - half, top - half, right + half, top + half, colour);
   fill_rect(left - half, bottom - half, right + half, bottom + half, colour);
@@ -76,10 +75,10 @@ void Sheet::triangle(const std::array<std::array<double, 2>, 3>& corners, const 
     area += a[0] * b[1] - b[0] * a[1];
   }
   const double turn = area >= 0 ? 1 : -1;
-  for (int y = std::max(0, pixel_index(top, height()) - 1); y <= std::min(height() - 1, pixel_index(bottom, height()) + 1);
-       ++y)
-    for (int x = std::max(0, pixel_index(left, width()) - 1); x <= std::min(width() - 1, pixel_index(right, width()) + 1);
-         ++x) {
+  for (int y = std::max(0, pixel_index(top, height()) - 1);
+       y <= std::min(height() - 1, pixel_index(bottom, height()) + 1); ++y)
+    for (int x = std::max(0, pixel_index(left, width()) - 1);
+         x <= std::min(width() - 1, pixel_index(right, width()) + 1); ++x) {
       double inside = 1e9;
       for (std::size_t k = 0; k < 3; ++k) {
         const auto& a = corners[k];

@@ -42,8 +42,7 @@ TrackFacts read_facts(const std::string& data_path) {
   TrackFacts facts;
   facts.columns = whole(1) / kTileSize;
   facts.rows = whole(2) / kTileSize;
-  if (facts.columns < 1 || facts.rows < 1 || whole(1) > game::kLargestTrackSide ||
-      whole(2) > game::kLargestTrackSide)
+  if (facts.columns < 1 || facts.rows < 1 || whole(1) > game::kLargestTrackSide || whole(2) > game::kLargestTrackSide)
     throw platform::FileError(data_path, "lines 1 and 2: a track picture of " + std::to_string(whole(1)) + " x " +
                                              std::to_string(whole(2)) + " pixels cannot be drawn");
   facts.start_x = decimal(3);
@@ -52,8 +51,7 @@ TrackFacts read_facts(const std::string& data_path) {
   for (int k = 0; k < 3; ++k) facts.squares[std::size_t(k)] = {whole(6 + 2 * k), whole(7 + 2 * k)};
   const int barriers = barrier_count(lines, data_path);
   for (int n = 0; n < barriers; ++n)
-    facts.barriers.push_back(
-        {whole(game::kBarrierCountLine + 1 + 2 * n), whole(game::kBarrierCountLine + 2 + 2 * n)});
+    facts.barriers.push_back({whole(game::kBarrierCountLine + 1 + 2 * n), whole(game::kBarrierCountLine + 2 + 2 * n)});
   facts.best = read_best_time(line_at(lines, game::best_time_line_number(barriers)));
   return facts;
 }
@@ -62,7 +60,8 @@ TrackFacts read_facts(const std::string& data_path) {
 platform::Pixels whole_track(const std::string& track_dir, const TrackFacts& facts) {
   const platform::Pixels filler = platform::decode_picture(track_dir + "/default.jpg");
   if (filler.width != kTileSize || filler.height != kTileSize)
-    throw platform::FileError(track_dir + "/default.jpg", "the filler is not " + track_folder::kTileSizeText + " pixels");
+    throw platform::FileError(track_dir + "/default.jpg",
+                              "the filler is not " + track_folder::kTileSizeText + " pixels");
   platform::Pixels whole(facts.columns * kTileSize + 2 * kFillerRing, facts.rows * kTileSize + 2 * kFillerRing);
   for (int y = 0; y < whole.height; ++y)
     for (int x = 0; x < whole.width; ++x) {
@@ -163,12 +162,8 @@ std::optional<double> picture_scale(const std::string& text) {
   return scale;
 }
 
-double TrackPicture::sheet_x(double world_x) const {
-  return (world_x - game::kWorldOffsetX + kFillerRing) * scale;
-}
-double TrackPicture::sheet_y(double world_y) const {
-  return (world_y - game::kWorldOffsetY + kFillerRing) * scale;
-}
+double TrackPicture::sheet_x(double world_x) const { return (world_x - game::kWorldOffsetX + kFillerRing) * scale; }
+double TrackPicture::sheet_y(double world_y) const { return (world_y - game::kWorldOffsetY + kFillerRing) * scale; }
 
 TrackPicture draw_track_picture(const std::string& track_dir, double scale) {
   const TrackFacts facts = read_facts(track_dir + "/data.txt");
@@ -184,8 +179,9 @@ TrackPicture draw_track_picture(const std::string& track_dir, double scale) {
   draw_barriers(picture, facts, barrier);
   draw_squares(picture, facts);
   draw_start(picture, facts);
-  if (facts.best > 0) label(picture.sheet, 8, 8, "Beste Zeit: " + low_bytes(GetFloat(facts.best, 3)),
-                           std::clamp(width / 75, 11, 22), kWhite);
+  if (facts.best > 0)
+    label(picture.sheet, 8, 8, "Beste Zeit: " + low_bytes(GetFloat(facts.best, 3)), std::clamp(width / 75, 11, 22),
+          kWhite);
   return picture;
 }
 

@@ -66,8 +66,8 @@ std::u16string best_time_line(Game& g, float time) {
   const std::u16string plain = float_to_text(time);
   // Other texts of the same float: leading zeros shift every unit to another key (a '0'
   // at position 5 always meets the key byte 0x30), and more digits change the units.
-  std::array<std::u16string, 5> texts{plain, printed("%.10g", time), printed("%.12g", time),
-                                      printed("%.14g", time), printed("%.17g", time)};
+  std::array<std::u16string, 5> texts{plain, printed("%.10g", time), printed("%.12g", time), printed("%.14g", time),
+                                      printed("%.17g", time)};
   for (const std::u16string& text : texts)
     for (const char16_t* prefix : {u"", u"0", u"00", u"000", u"0000"}) {
       const std::u16string candidate = prefix + text;

@@ -7,8 +7,8 @@ namespace game {
 
 std::string folder_name_problem(std::string_view name) {
   if (name.empty()) return "the folder name is empty";
-  const bool leaves = name.find_first_of("/\\:") != std::string_view::npos ||
-                     name.find_first_not_of(". ") == std::string_view::npos;
+  const bool leaves =
+      name.find_first_of("/\\:") != std::string_view::npos || name.find_first_not_of(". ") == std::string_view::npos;
   return leaves ? "the folder name \"" + std::string(name) + "\" is no folder inside maps/" : "";
 }
 

@@ -9,9 +9,9 @@ namespace game {
 
 namespace {
 
+using game::kSquareSize;
 using platform::key::kDown;
 using platform::key::kUp;
-using game::kSquareSize;
 constexpr int kCarBoxSize = 16;
 
 struct Box {
@@ -29,8 +29,8 @@ Box car_box(const Game& g) {
 // Square k (1, 2 or 3) from its top-left corner in Area.
 Box square(const Game& g, int k) {
   const auto corner = std::size_t(2 * (k - 1));
-  return {truncate_to_int(screen_x(g, g.Area[corner])), truncate_to_int(screen_y(g, g.Area[corner + 1])),
-          kSquareSize, kSquareSize};
+  return {truncate_to_int(screen_x(g, g.Area[corner])), truncate_to_int(screen_y(g, g.Area[corner + 1])), kSquareSize,
+          kSquareSize};
 }
 
 // A barrier only takes speed away, a third per frame of contact; held Up keeps the car

@@ -1,8 +1,8 @@
 #include "game/race/play_game.h"
 
 #include "game/race/camera.h"
-#include "game/race/folder_name.h"
 #include "game/race/car.h"
+#include "game/race/folder_name.h"
 #include "game/race/hud.h"
 #include "game/race/laps.h"
 #include "game/race/loading_screens.h"

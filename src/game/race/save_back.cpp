@@ -18,8 +18,8 @@ void replace_best_time_line(Game& g, const std::string& path, const std::u16stri
   g.i = 0;
   while (!Lesen.at_end()) {
     if (g.i + 1 >= Game::kLineSlots)
-      throw platform::FileError(path, "more than " + std::to_string(Game::kLineSlots - 1) +
-                                          " lines; it was left as it was");
+      throw platform::FileError(path,
+                                "more than " + std::to_string(Game::kLineSlots - 1) + " lines; it was left as it was");
     ++g.i;
     g.Temponaere_Daten[std::size_t(g.i)] = Lesen.read_line();
   }

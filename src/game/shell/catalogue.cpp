@@ -24,8 +24,8 @@ void read_catalogue(Game& g) {
   g.MapAnzahl = text_to_int(Lesen.read_line());
   g.MapFreigeschaltet = unlocked_tracks(text_to_int(Lesen.read_line()));
   if (g.MapAnzahl < 1)
-    throw platform::FileError(kCatalogueFile, "line 1: " + std::to_string(g.MapAnzahl) +
-                                              " tracks; the catalogue needs at least one");
+    throw platform::FileError(kCatalogueFile,
+                              "line 1: " + std::to_string(g.MapAnzahl) + " tracks; the catalogue needs at least one");
 
   // Only as many slots as the file can hold lines for, whatever line 1 claims.
   const int announced = g.MapAnzahl;
@@ -35,8 +35,9 @@ void read_catalogue(Game& g) {
   g.MapVorschau.assign(1, nullptr);
   for (g.i = 1; g.i <= announced; ++g.i) {
     if (Lesen.at_end()) {
-      platform::warn(std::string(kCatalogueFile) + ": line " + std::to_string(1 + 2 * g.i) + ": the catalogue announces " +
-           std::to_string(announced) + " tracks but lists " + std::to_string(g.i - 1) + "; using those");
+      platform::warn(std::string(kCatalogueFile) + ": line " + std::to_string(1 + 2 * g.i) +
+                     ": the catalogue announces " + std::to_string(announced) + " tracks but lists " +
+                     std::to_string(g.i - 1) + "; using those");
       break;
     }
     g.MapGesperrt.push_back(g.i > g.MapFreigeschaltet ? 1 : 0);
@@ -44,7 +45,8 @@ void read_catalogue(Game& g) {
     g.MapName.push_back(Lesen.read_line());
     const std::string problem = folder_name_problem(low_bytes(g.MapOrdnerName.back()));
     if (!problem.empty()) {
-      platform::warn(std::string(kCatalogueFile) + ": line " + std::to_string(1 + 2 * g.i) + ": " + problem + "; the menu shows a placeholder");
+      platform::warn(std::string(kCatalogueFile) + ": line " + std::to_string(1 + 2 * g.i) + ": " + problem +
+                     "; the menu shows a placeholder");
       g.MapVorschau.push_back(nullptr);
       continue;
     }

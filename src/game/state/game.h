@@ -37,7 +37,7 @@ struct Game {
   float Geschwindigkeit = 0;  // pixels per frame, negative when reversing
   float Lenkung = 0;          // hundredths of a degree of heading change per frame
   float Kamera_x = 0, Kamera_y = 0;
-  platform::ImagePtr Auto;    // the car, nose down, handle at its centre
+  platform::ImagePtr Auto;  // the car, nose down, handle at its centre
 
   // ---- Track ----
   int mapwidth = 0, mapheight = 0;
@@ -55,8 +55,8 @@ struct Game {
   int Runde = 0;
   float Aktuelle_Zeit = 0;  // clock at the lap's start; 0: no lap running
   float Letzte_Runde = 0;
-  float Beste_Zeit = 0;     // seconds; 0: none
-  int Neustart = 0;         // 1 until the first accelerate of a race
+  float Beste_Zeit = 0;  // seconds; 0: none
+  int Neustart = 0;      // 1 until the first accelerate of a race
 
   // ---- Catalogue and menu ----
   int MapAnzahl = 0;
