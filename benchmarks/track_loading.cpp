@@ -78,26 +78,29 @@ double milliseconds_since(Clock::rep since) {
   return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch() - Clock::duration(since)).count();
 }
 
-// The child's side: the game's own start, step by step, from the parent's clock read
-// just before it started this process (the clock is the machine's, not the process's).
-// Writes "exec-to-main sdl-started startup-done first-frame" in milliseconds to OUT.
-int first_menu_frame_child(Clock::rep since, const char* out) {
-  const double main_entered = milliseconds_since(since);
-  platform::WindowPlatform window;
-  const double sdl_started = milliseconds_since(since);
-  Game g(window);
-  startup(g);
-  const double startup_done = milliseconds_since(since);
-  draw_menu_frame(g);
-  window.flip();
-  const double first_frame = milliseconds_since(since);
-  std::ofstream(out) << main_entered << ' ' << sdl_started << ' ' << startup_done << ' ' << first_frame << '\n';
-  return 0;
-}
-
+// Milliseconds from the parent's clock read to each step of the child's start.
 struct FirstFrame {
   double main_entered, sdl_started, startup_done, first_frame;
 };
+
+// The child's side: the game's own start, step by step, from the parent's clock read
+// just before it started this process (the clock is the machine's, not the process's).
+// Writes the four times of FirstFrame to OUT.
+int first_menu_frame_child(Clock::rep since, const char* out) {
+  FirstFrame times{};
+  times.main_entered = milliseconds_since(since);
+  platform::WindowPlatform window;
+  times.sdl_started = milliseconds_since(since);
+  Game g(window);
+  startup(g);
+  times.startup_done = milliseconds_since(since);
+  draw_menu_frame(g);
+  window.flip();
+  times.first_frame = milliseconds_since(since);
+  std::ofstream(out) << times.main_entered << ' ' << times.sdl_started << ' ' << times.startup_done << ' '
+                     << times.first_frame << '\n';
+  return 0;
+}
 
 // From just before starting a fresh process to its first menu frame's flip.
 FirstFrame window_first_menu_frame(const std::string& self) {
