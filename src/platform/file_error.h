@@ -1,6 +1,6 @@
 #pragma once
-// The one error type of the game: a file that could not be read, decoded or written.
-// Its message always starts with the file's path, so the player knows what to fix.
+// A file that could not be read, decoded or written. Its message always starts with the
+// file's path, so the player knows what to fix.
 #include <stdexcept>
 #include <string>
 
@@ -16,6 +16,19 @@ class FileError : public std::runtime_error {
  private:
   std::string path_;
   std::string problem_;
+};
+
+// A file that could not be written, with why in words a player understands, so the game
+// can say it in German and give advice.
+class WriteError : public FileError {
+ public:
+  enum class Cause { kDiskFull, kNoPermission, kReadOnlyDisk, kNotAFile, kOutsideFolder, kOther };
+  WriteError(std::string path, Cause cause, std::string problem)
+      : FileError(std::move(path), std::move(problem)), cause_(cause) {}
+  Cause cause() const { return cause_; }
+
+ private:
+  Cause cause_;
 };
 
 }  // namespace platform

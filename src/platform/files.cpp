@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <new>
 #include <system_error>
 #include <utility>
 
@@ -14,9 +16,13 @@
 #ifndef NOMINMAX  // libstdc++ defines it already
 #define NOMINMAX
 #endif
+#include <fcntl.h>
 #include <io.h>
+#include <sys/stat.h>
 #include <windows.h>
 #else
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -25,31 +31,241 @@ namespace {
 
 long fail_after_bytes = -1;  // test hook, see fail_next_write_after
 
-bool flush_to_disk(std::FILE* file) {
-  if (std::fflush(file) != 0) return false;
-#ifdef _WIN32
-  return _commit(_fileno(file)) == 0;
-#else
-  return fsync(fileno(file)) == 0;
-#endif
+using Cause = WriteError::Cause;
+
+[[noreturn]] void refuse_size(const std::string& path, std::uintmax_t size, std::uintmax_t largest) {
+  throw FileError(path, std::to_string(size) + " bytes; this kind of file may have at most " + std::to_string(largest));
 }
 
-// Writes all bytes and flushes them to disk; with the test hook armed (limit >= 0) it
-// stops after `limit` bytes and fails like a full disk would.
-bool write_to_disk(std::FILE* file, std::string_view bytes, long limit) {
-  const bool cut = limit >= 0;
-  const std::size_t count = cut ? std::min(bytes.size(), std::size_t(limit)) : bytes.size();
-  if (std::fwrite(bytes.data(), 1, count, file) != count || cut) return false;
-  return flush_to_disk(file);
+// ---- reading ----
+
+#ifdef _WIN32
+using Handle = int;  // a C runtime file descriptor
+Handle open_for_reading(const std::string& path) {
+  return _wopen(std::filesystem::path(path).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+}
+bool is_regular(Handle file, std::uintmax_t& size) {
+  struct _stat64 info {};
+  if (_fstat64(file, &info) != 0 || (info.st_mode & _S_IFMT) != _S_IFREG) return false;
+  size = std::uintmax_t(info.st_size);
+  return true;
+}
+long read_some(Handle file, char* to, unsigned count) { return _read(file, to, count); }
+void close_file(Handle file) { _close(file); }
+#else
+using Handle = int;
+// Without blocking: opening a pipe for reading would wait for a writer.
+Handle open_for_reading(const std::string& path) { return open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); }
+bool is_regular(Handle file, std::uintmax_t& size) {
+  struct stat info {};
+  if (fstat(file, &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  size = std::uintmax_t(info.st_size);
+  return true;
+}
+long read_some(Handle file, char* to, unsigned count) { return long(read(file, to, count)); }
+void close_file(Handle file) { close(file); }
+#endif
+
+std::string read_open_file(const std::string& path, Handle file, std::uintmax_t largest) {
+  std::uintmax_t size = 0;
+  if (!is_regular(file, size)) throw FileError(path, "is a pipe, a device or a folder, not a file");
+  if (size > largest) refuse_size(path, size, largest);
+  std::string bytes;
+  bytes.reserve(std::size_t(size));
+  char chunk[65536];
+  for (;;) {  // to the real end: the file may have grown since it was measured
+    const long got = read_some(file, chunk, sizeof chunk);
+    if (got < 0) throw FileError(path, "cannot be read");
+    if (got == 0) return bytes;
+    if (bytes.size() + std::size_t(got) > largest) refuse_size(path, bytes.size() + std::size_t(got), largest);
+    bytes.append(chunk, std::size_t(got));
+  }
+}
+
+// ---- writing ----
+
+Cause cause_of(int error) {
+  switch (error) {
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+      return Cause::kDiskFull;
+    case EACCES:
+    case EPERM:
+      return Cause::kNoPermission;
+    case EROFS:
+      return Cause::kReadOnlyDisk;
+    default:
+      return Cause::kOther;
+  }
+}
+
+[[noreturn]] void refuse_write(const std::string& path, Cause cause, int error) {
+  std::string why;
+  switch (cause) {
+    case Cause::kDiskFull:
+      why = "the disk is full";
+      break;
+    case Cause::kNoPermission:
+      why = "no permission to write in its folder";
+      break;
+    case Cause::kReadOnlyDisk:
+      why = "its disk is read-only";
+      break;
+    case Cause::kNotAFile:
+      why = "it is a link or no regular file";
+      break;
+    case Cause::kOutsideFolder:
+      why = "it lies outside its folder";
+      break;
+    case Cause::kOther:
+      why = error != 0 ? std::strerror(error) : "the disk refused the data";
+      break;
+  }
+  throw WriteError(path, cause, "cannot be written: " + why + "; the old file is kept");
+}
+
+#ifdef _WIN32
+using WriteHandle = HANDLE;
+const WriteHandle kNoFile = INVALID_HANDLE_VALUE;
+
+int last_error() {
+  switch (GetLastError()) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return ENOSPC;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+      return EACCES;
+    case ERROR_WRITE_PROTECT:
+      return EROFS;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+      return EEXIST;
+    default:
+      return EIO;
+  }
+}
+
+// True for a missing file or a plain one: never a link, junction or folder.
+bool regular_or_missing(const std::string& path, unsigned& mode) {
+  const DWORD attributes = GetFileAttributesW(std::filesystem::path(path).c_str());
+  mode = 0;
+  if (attributes == INVALID_FILE_ATTRIBUTES) return GetLastError() == ERROR_FILE_NOT_FOUND;
+  return (attributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
+}
+
+WriteHandle create_new(const std::string& path, unsigned) {
+  // CREATE_NEW fails on any existing name; the reparse flag keeps a link from being followed.
+  return CreateFileW(std::filesystem::path(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+}
+
+bool write_all(WriteHandle file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    DWORD wrote = 0;
+    const DWORD count = DWORD(std::min<std::size_t>(bytes.size(), 1 << 20));
+    if (!WriteFile(file, bytes.data(), count, &wrote, nullptr)) return false;
+    bytes.remove_prefix(wrote);
+  }
+  return true;
+}
+
+bool flush_and_close(WriteHandle file) {
+  const bool flushed = FlushFileBuffers(file) != 0;
+  return CloseHandle(file) != 0 && flushed;
 }
 
 bool rename_over(const std::string& from, const std::string& to) {
-#ifdef _WIN32
   return MoveFileExW(std::filesystem::path(from).c_str(), std::filesystem::path(to).c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+void sync_folder(const std::string&) {}  // MOVEFILE_WRITE_THROUGH has done it
+
+void remove_file(const std::string& path) { DeleteFileW(std::filesystem::path(path).c_str()); }
 #else
+using WriteHandle = int;
+const WriteHandle kNoFile = -1;
+
+int last_error() { return errno; }
+
+// True for a missing file or a plain one (its permission bits in `mode`): never a link.
+bool regular_or_missing(const std::string& path, unsigned& mode) {
+  struct stat info {};
+  mode = 0644;
+  if (lstat(path.c_str(), &info) != 0) return errno == ENOENT;
+  mode = unsigned(info.st_mode) & 07777u;
+  return S_ISREG(info.st_mode);
+}
+
+WriteHandle create_new(const std::string& path, unsigned mode) {
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  // The old file's permissions (also read-only ones), whatever the umask says.
+  if (file >= 0 && fchmod(file, mode_t(mode)) != 0) {
+    close(file);
+    unlink(path.c_str());
+    return kNoFile;
+  }
+  return file;
+}
+
+bool write_all(WriteHandle file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t wrote = write(file, bytes.data(), bytes.size());
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) return false;
+    bytes.remove_prefix(std::size_t(wrote));
+  }
+  return true;
+}
+
+bool flush_and_close(WriteHandle file) {
+  const bool flushed = fsync(file) == 0;
+  const int error = errno;
+  const bool closed = close(file) == 0;
+  if (!flushed) errno = error;
+  return flushed && closed;
+}
+
+bool rename_over(const std::string& from, const std::string& to) {
   return std::rename(from.c_str(), to.c_str()) == 0;  // atomic replacement on POSIX
+}
+
+// The rename lives in the folder: without this a power cut can bring the old file back.
+void sync_folder(const std::string& path) {
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  const int file = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (file < 0) return;
+  fsync(file);
+  close(file);
+}
+
+void remove_file(const std::string& path) { unlink(path.c_str()); }
 #endif
+
+// A new file beside `path` that did not exist before: "data.txt.tmp", or "data.txt.tmp2"
+// and on when a name is taken (a leftover, or something a shared archive brought along).
+WriteHandle create_temporary(const std::string& path, unsigned mode, std::string& temp) {
+  for (int attempt = 1; attempt <= 100; ++attempt) {
+    temp = path + ".tmp" + (attempt > 1 ? std::to_string(attempt) : "");
+    const WriteHandle file = create_new(temp, mode);
+    if (file != kNoFile || last_error() != EEXIST) return file;
+  }
+  return kNoFile;
+}
+
+// Writes all bytes; with the test hook armed (limit >= 0) it stops after `limit` bytes
+// and fails like a full disk would.
+bool write_bytes(WriteHandle file, std::string_view bytes, long limit) {
+  if (limit < 0) return write_all(file, bytes);
+  write_all(file, bytes.substr(0, std::min(bytes.size(), std::size_t(limit))));
+  errno = ENOSPC;
+#ifdef _WIN32
+  SetLastError(ERROR_DISK_FULL);
+#endif
+  return false;
 }
 
 }  // namespace
@@ -72,32 +288,72 @@ std::string line_bytes(std::u16string_view text) {
   return bytes;
 }
 
-std::string read_file(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) throw FileError(path, errno == ENOENT ? "file not found" : "cannot be read");
-  std::string bytes;
-  char chunk[65536];
-  std::size_t got = 0;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, got);
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed) throw FileError(path, "cannot be read");
-  return bytes;
+std::string read_file(const std::string& path, std::uintmax_t largest) {
+  const Handle file = open_for_reading(path);
+  if (file < 0) throw FileError(path, errno == ENOENT ? "file not found" : "cannot be read");
+  try {
+    std::string bytes = read_open_file(path, file, largest);
+    close_file(file);
+    return bytes;
+  } catch (const std::bad_alloc&) {
+    close_file(file);
+    throw FileError(path, "too large for the memory that is left");
+  } catch (...) {
+    close_file(file);
+    throw;
+  }
 }
 
 void replace_file(const std::string& path, std::string_view bytes) {
   const long limit = std::exchange(fail_after_bytes, -1);
-  const std::string temp = path + ".tmp";
-  std::FILE* file = std::fopen(temp.c_str(), "wb");
-  if (file == nullptr) throw FileError(path, "cannot be written: no temporary file can be made beside it");
-  const bool written = write_to_disk(file, bytes, limit);
-  const bool closed = std::fclose(file) == 0;
-  if (written && closed && rename_over(temp, path)) return;
-  std::remove(temp.c_str());
-  throw FileError(path, "cannot be written: the old file is kept");
+  unsigned mode = 0;
+  if (!regular_or_missing(path, mode)) refuse_write(path, Cause::kNotAFile, 0);
+  std::string temp;
+  const WriteHandle file = create_temporary(path, mode, temp);
+  if (file == kNoFile) {
+    const int error = last_error();
+    refuse_write(path, cause_of(error), error);
+  }
+  bool ok = write_bytes(file, bytes, limit);
+  int error = ok ? 0 : last_error();
+  if (!flush_and_close(file) && ok) {
+    ok = false;
+    error = last_error();
+  }
+  if (ok) {
+    // Checked again just before the rename: it must still be the player's own file.
+    if (!regular_or_missing(path, mode)) {
+      remove_file(temp);
+      refuse_write(path, Cause::kNotAFile, 0);
+    }
+    if (rename_over(temp, path)) {
+      sync_folder(path);
+      return;
+    }
+    error = last_error();
+  }
+  remove_file(temp);
+  refuse_write(path, cause_of(error), error);
+}
+
+void check_inside(const std::string& path, const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path real_folder = fs::canonical(folder, error);
+  const fs::path real_path = error ? fs::path() : fs::weakly_canonical(path, error);
+  const auto [end, at] = std::mismatch(real_folder.begin(), real_folder.end(), real_path.begin(), real_path.end());
+  if (error || end != real_folder.end() || at == real_path.end())
+    throw WriteError(path, Cause::kOutsideFolder,
+                     "lies outside " + folder + " (through a link); nothing is written there");
 }
 
 void fail_next_write_after(long bytes) { fail_after_bytes = bytes; }
+
+std::string full_folder_of(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path full = std::filesystem::absolute(path, error);
+  return (error ? std::filesystem::path(path) : full).lexically_normal().parent_path().string();
+}
 
 bool file_exists(const std::string& path) {
   std::error_code ignored;

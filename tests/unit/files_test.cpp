@@ -100,8 +100,10 @@ TEST_F(FilesTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
     try {
       replace_file(file("data.txt"), "new content that never lands\r\n");
       FAIL() << "no error";
-    } catch (const FileError& error) {
+    } catch (const WriteError& error) {
       EXPECT_EQ(error.path(), file("data.txt"));
+      EXPECT_EQ(error.cause(), WriteError::Cause::kDiskFull);
+      EXPECT_EQ(error.problem(), "cannot be written: the disk is full; the old file is kept");
     }
     EXPECT_EQ(read_bytes(file("data.txt")), old_content);
     EXPECT_EQ(folder_entries(), std::vector<std::string>{"data.txt"});
@@ -113,6 +115,46 @@ TEST_F(FilesTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
   fail_next_write_after(-1);
   replace_file(file("data.txt"), "disarmed\r\n");
   EXPECT_EQ(read_bytes(file("data.txt")), "disarmed\r\n");
+}
+
+TEST_F(FilesTest, ReplaceFileNeverWritesThroughWhatItFindsInTheFolder) {
+  // A leftover or planted "data.txt.tmp" is neither written nor removed.
+  write_bytes(file("data.txt"), "old\r\n");
+  write_bytes(file("data.txt.tmp"), "someone else's");
+  replace_file(file("data.txt"), "new\r\n");
+  EXPECT_EQ(read_bytes(file("data.txt")), "new\r\n");
+  EXPECT_EQ(read_bytes(file("data.txt.tmp")), "someone else's");
+
+  // Where data.txt is a link, nothing is written, neither the link nor its target.
+  std::error_code no_links;
+  fs::create_symlink("target.txt", file("linked.txt"), no_links);
+  if (no_links) GTEST_SKIP() << "no symbolic links here";
+  write_bytes(file("target.txt"), "kept");
+  try {
+    replace_file(file("linked.txt"), "new");
+    FAIL() << "written through a link";
+  } catch (const WriteError& error) {
+    EXPECT_EQ(error.cause(), WriteError::Cause::kNotAFile);
+  }
+  EXPECT_TRUE(fs::is_symlink(file("linked.txt")));
+  EXPECT_EQ(read_bytes(file("target.txt")), "kept");
+}
+
+TEST_F(FilesTest, ReplaceFileKeepsThePermissionsAndReadsOnlyRegularFiles) {
+#ifndef _WIN32  // Windows refuses to replace a read-only file: the save then says so
+  write_bytes(file("data.txt"), "old\r\n");
+  fs::permissions(file("data.txt"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  replace_file(file("data.txt"), "new\r\n");
+  EXPECT_EQ(read_bytes(file("data.txt")), "new\r\n");
+  EXPECT_EQ(fs::status(file("data.txt")).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+#endif
+
+  fs::create_directory(file("folder"));
+  EXPECT_THROW(read_file(file("folder"), kLargestTextFile), FileError);
+  write_bytes(file("big.txt"), std::string(101, 'x'));
+  EXPECT_EQ(read_file(file("big.txt"), 101), std::string(101, 'x'));
+  EXPECT_THROW(read_file(file("big.txt"), 100), FileError);
 }
 
 TEST_F(FilesTest, ReplaceFileInAMissingFolderFails) {

@@ -427,7 +427,8 @@ TEST_F(MapsDir, ResetTimeClearsOnlyTheBestLapAndAtomically) {
   platform::fail_next_write_after(20);
   const KitRun failed = kit({"reset-time", path("maps"), "kurs"});
   EXPECT_EQ(failed.status, 1);
-  EXPECT_TRUE(contains(failed.err, "data.txt: cannot be written: the old file is kept")) << failed.err;
+  EXPECT_TRUE(contains(failed.err, "data.txt: cannot be written: the disk is full; the old file is kept"))
+      << failed.err;
   EXPECT_EQ(read_bytes(root_ / "maps/kurs/data.txt"), before);
   EXPECT_FALSE(fs::exists(root_ / "maps/kurs/data.txt.tmp"));
 
