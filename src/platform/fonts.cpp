@@ -31,6 +31,18 @@ FT_Library freetype() {
   return library;
 }
 
+// The atlas is 1024 pixels wide and at most 4096 high: a forged font with giant glyphs
+// must neither write past it nor ask for a texture no renderer can make.
+constexpr int kAtlasWidth = 1024;
+constexpr int kAtlasHeight = 4096;
+
+// Whether a glyph of this size still fits, placed after the pen (as build_atlas does).
+bool fits_atlas(int width, int height, int pen_x, int pen_y, int row_height) {
+  if (width > kAtlasWidth - 2) return false;
+  const int top = pen_x + width + 1 > kAtlasWidth ? pen_y + row_height + 1 : pen_y;
+  return height <= kAtlasHeight - 1 - top;
+}
+
 struct Bitmap {
   int width = 0, height = 0;
   std::vector<unsigned char> coverage;
@@ -44,7 +56,6 @@ FontPtr build_atlas(SDL_Renderer* renderer, FT_Face face, const std::string& nam
   FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixel_height));
   font->ascender = int((face->size->metrics.ascender + 63) >> 6);
 
-  constexpr int kAtlasWidth = 1024;
   std::array<Bitmap, 256> bitmaps;
   int pen_x = 1, pen_y = 1, row_height = 0;
   for (int code = 0; code < 256; ++code) {
@@ -52,6 +63,8 @@ FontPtr build_atlas(SDL_Renderer* renderer, FT_Face face, const std::string& nam
     if (code < 32 || FT_Get_Char_Index(face, FT_ULong(code)) == 0) continue;
     if (FT_Load_Char(face, FT_ULong(code), FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) != 0) continue;
     const FT_GlyphSlot slot = face->glyph;
+    // A glyph the atlas cannot hold is left out, as a character the font lacks is.
+    if (!fits_atlas(int(slot->bitmap.width), int(slot->bitmap.rows), pen_x, pen_y, row_height)) continue;
     glyph.present = true;
     glyph.advance = slot->advance.x;
     glyph.left = slot->bitmap_left;
@@ -123,7 +136,7 @@ FontPtr rasterise_font_file(SDL_Renderer* renderer, const std::string& name, con
                             std::string& problem) {
   std::string bytes;
   try {
-    bytes = read_file(path);
+    bytes = read_file(path, kLargestFontFile);
   } catch (const FileError& error) {
     problem = error.problem();
     return nullptr;
