@@ -1,11 +1,13 @@
 #include "platform/pictures.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 
 // After <cstdio>: jpeglib.h needs FILE and size_t declared before it.
 #include <jpeglib.h>
@@ -331,7 +333,7 @@ namespace {
 RawPicture decode_raw(const std::string& path, int largest_side) {
   static constexpr unsigned char kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   static constexpr unsigned char kJpeg[] = {0xff, 0xd8, 0xff};
-  const std::string bytes = read_file(path);
+  const std::string bytes = read_file(path, largest_picture_file(largest_side));
   const bool png = starts_with(bytes, kPng, sizeof kPng);
   if (!png && !starts_with(bytes, kJpeg, sizeof kJpeg)) throw FileError(path, "not a PNG or JPEG picture");
 
@@ -346,6 +348,8 @@ RawPicture decode_raw(const std::string& path, int largest_side) {
   return raw;
 }
 
+constexpr const char* kNoMemory = "too large for the memory that is left";
+
 void mask_black(std::uint8_t* rgba, std::size_t bytes) {
   for (std::size_t i = 0; i + 3 < bytes; i += 4) {
     const bool black = rgba[i] == 0 && rgba[i + 1] == 0 && rgba[i + 2] == 0;
@@ -355,23 +359,36 @@ void mask_black(std::uint8_t* rgba, std::size_t bytes) {
 
 }  // namespace
 
+std::uintmax_t largest_picture_file(int largest_side) {
+  const auto side = std::uintmax_t(std::max(largest_side, 0));
+  return 8 * std::min<std::uintmax_t>(side * side, kMaxPixels) + (std::uintmax_t(1) << 20);
+}
+
 Pixels decode_picture(const std::string& path, int largest_side) {
-  const RawPicture raw = decode_raw(path, largest_side);
-  const std::unique_ptr<unsigned char, decltype(&std::free)> owned(raw.rgba, &std::free);
-  Pixels pixels(raw.width, raw.height);
-  pixels.has_alpha = raw.has_alpha;
-  std::memcpy(pixels.rgba.data(), raw.rgba, pixels.rgba.size());
-  return pixels;
+  try {
+    const RawPicture raw = decode_raw(path, largest_side);
+    const std::unique_ptr<unsigned char, decltype(&std::free)> owned(raw.rgba, &std::free);
+    Pixels pixels(raw.width, raw.height);
+    pixels.has_alpha = raw.has_alpha;
+    std::memcpy(pixels.rgba.data(), raw.rgba, pixels.rgba.size());
+    return pixels;
+  } catch (const std::bad_alloc&) {
+    throw FileError(path, kNoMemory);
+  }
 }
 
 DecodedPicture decode_masked_picture(const std::string& path, int largest_side) {
-  const RawPicture raw = decode_raw(path, largest_side);
-  DecodedPicture picture;
-  picture.width = raw.width;
-  picture.height = raw.height;
-  picture.rgba.reset(raw.rgba);
-  if (!raw.has_alpha) mask_black(raw.rgba, std::size_t(raw.width) * std::size_t(raw.height) * 4);
-  return picture;
+  try {
+    const RawPicture raw = decode_raw(path, largest_side);
+    DecodedPicture picture;
+    picture.width = raw.width;
+    picture.height = raw.height;
+    picture.rgba.reset(raw.rgba);
+    if (!raw.has_alpha) mask_black(raw.rgba, std::size_t(raw.width) * std::size_t(raw.height) * 4);
+    return picture;
+  } catch (const std::bad_alloc&) {
+    throw FileError(path, kNoMemory);
+  }
 }
 
 void apply_mask_rule(Pixels& pixels) {

@@ -29,6 +29,10 @@ struct Pixels {
 constexpr int kAnySide = 1 << 26;
 Pixels decode_picture(const std::string& path, int largest_side = kAnySide);
 
+// The most bytes a PNG or JPEG file of at most `largest_side` x `largest_side` pixels is
+// read with: 8 bytes a pixel (16-bit RGBA stored uncompressed) and a MiB for the rest.
+std::uintmax_t largest_picture_file(int largest_side);
+
 // A picture ready for a texture: decoded and masked, in one block of its own, so it can
 // be handed from a decoding thread to the texture without a copy.
 struct DecodedPicture {

@@ -45,11 +45,10 @@ std::string lf_data(int width, int height) {
 }
 
 TEST(FolderNames, OnlyNamesOfFoldersDirectlyInsideMapsAreUsed) {
-  for (const char* refused :
-       {"", ".", "..", "...", ". .", "../victim", "../../x", "/etc", "a/b", "a\\b", "..\\x", "C:x"})
+  for (const char* refused : {"", ".", "..", "...", ". .", "../victim", "../../x", "/etc", "a/b", "a\\b", "..\\x",
+                              "C:x", "hafenkurs.", "wald ", "x..", "x. "})
     EXPECT_NE(folder_name_problem(refused), "") << refused;
-  for (const char* used : {"wald ", "..x", "x..", " .x", "Nordschleife \xE4"})
-    EXPECT_EQ(folder_name_problem(used), "") << used;
+  for (const char* used : {"..x", " .x", "a.b", "Nordschleife \xE4"}) EXPECT_EQ(folder_name_problem(used), "") << used;
 }
 
 TEST(FolderNames, ACatalogueEntryLeadingOutsideMapsIsShownButNeverOpened) {

@@ -72,6 +72,50 @@ TEST(RaceGame, LapsOnABundledTrackAreTimedSavedAndShownNextTime) {
   EXPECT_TRUE(contains(first_frame, "\"Aktuelle Zeit: ?\"")) << first_frame;
 }
 
+// The trace's rows split into races: a gap in the flip numbers is the menu in between.
+std::vector<std::vector<std::vector<std::string>>> races_of(const std::string& trace) {
+  std::vector<std::vector<std::vector<std::string>>> races;
+  std::istringstream in(trace);
+  std::string line;
+  std::getline(in, line);  // the header
+  long previous_flip = -10;
+  while (std::getline(in, line)) {
+    std::vector<std::string> cells;
+    std::istringstream row(line);
+    for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
+    const long flip = std::stol(cells[0]);
+    if (flip != previous_flip + 1) races.emplace_back();
+    races.back().push_back(cells);
+    previous_flip = flip;
+  }
+  return races;
+}
+
+// Every race starts waiting for the start/finish square the car stands in, whatever
+// square the race before ended waiting for: the second race times its first lap too.
+TEST(RaceGame, EveryRaceOfARunTimesItsFirstLap) {
+  test_support::TrackSpec waldring = test_support::track("waldring", "Waldring");
+  waldring.copy_from = test_support::bundled_track("waldring");
+  GameDir dir({waldring});
+  const test_support::RecordedLaps laps = test_support::record_laps(2);  // the start, then one timed lap
+  replay::Options options;
+  options.game_dir = dir.root();
+  // Keys still held at the end of the first race are let go, so the second presses them anew.
+  options.script = laps.script + "up Up\nup Left\nup Right\nup Down\n" + laps.script;
+  options.trace = dir.root() / "trace.csv";
+  ASSERT_EQ(replay::run(options), 0);
+  const auto races = races_of(dir.read("trace.csv"));
+  ASSERT_EQ(races.size(), 2u);
+  for (const auto& race : races) {
+    // Columns: Runde 9, Naechstes_Kollisionsfeld 10, Letzte_Runde 13.
+    EXPECT_EQ(race.front()[9], "1") << "the start counts as the first crossing";
+    EXPECT_EQ(race.back()[9], "2");
+    EXPECT_NE(race.back()[13], "0") << "the lap was timed";
+  }
+  // The same keys drive the same lap; the 16/17 ms pacing may shift its time by a millisecond.
+  EXPECT_NEAR(std::stod(races[1].back()[13]), std::stod(races[0].back()[13]), 0.0011);
+}
+
 // data.txt of a track with its tyre barriers left out.
 std::string without_barriers(const std::string& data) {
   std::vector<std::string> lines;

@@ -71,7 +71,6 @@ HeadlessGame::HeadlessGame() : p(shared_platform()) {
   g.Auto = p.load_image("data/car.png", kLargestRotatedSide);
   g.Auto->move_handle_to_centre();
   for (auto& column : g.Map) column.fill(nullptr);
-  g.Temponaere_Daten.assign(Game::kLineSlots, std::u16string());
 }
 
 }  // namespace fuzz

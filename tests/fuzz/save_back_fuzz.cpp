@@ -45,11 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const Loaded before(g);
-  try {
-    save_best_time(g, u"f");
-  } catch (const platform::FileError&) {
-    return 0;  // too many lines: the file stays as it was
-  }
+  save_best_time(g, u"f");  // a file that loads also saves: an error here is a finding
   read_track_data(g, u"f");
   const Loaded after(g);
   if (before.width != after.width || before.height != after.height || !same(before.x, after.x) ||

@@ -45,19 +45,17 @@ TEST_F(CatalogueTest, LineTwoMinusThirtyEightUnlocksTheFirstTracks) {
   }
 }
 
-#ifndef _WIN32  // Windows drops the trailing space of a folder name
 TEST_F(CatalogueTest, NamesAreTakenAsTheyStand) {
-  GameDir dir({track("wald ", "x")});
-  // CR LF or LF, a trailing space in a folder name, ISO 8859-1 bytes, extra lines.
-  dir.write("maps/maps.txt", "1\n40\r\nwald \r\nNordschleife \xE4\xF6\xFC\xDF\r\nextra\r\nlines\n");
+  GameDir dir({track(" wald", "x")});
+  // CR LF or LF, a leading space in a folder name, ISO 8859-1 bytes, extra lines.
+  dir.write("maps/maps.txt", "1\n40\r\n wald\r\nNordschleife \xE4\xF6\xFC\xDF\r\nextra\r\nlines\n");
   read_catalogue(g);
   EXPECT_EQ(g.MapAnzahl, 1);
-  EXPECT_EQ(g.MapOrdnerName[1], u"wald ");
+  EXPECT_EQ(g.MapOrdnerName[1], u" wald");
   EXPECT_EQ(g.MapName[1], u"Nordschleife \u00e4\u00f6\u00fc\u00df");
   ASSERT_NE(g.MapVorschau[1], nullptr);
-  EXPECT_EQ(g.MapVorschau[1]->path, "maps/wald /map_mini.jpg");
+  EXPECT_EQ(g.MapVorschau[1]->path, "maps/ wald/map_mini.jpg");
 }
-#endif
 
 TEST_F(CatalogueTest, FewerTracksThanAnnouncedKeepsThoseListed) {
   GameDir dir({track("a"), track("b")});

@@ -41,7 +41,6 @@ TEST(Startup, RunsItsStepsInOrder) {
   EXPECT_EQ(recorder.setups, expected);
   EXPECT_FLOAT_EQ(g.Auto->handle_x, 8.5f);  // the 17 x 33 test car: centre on a half pixel
   EXPECT_FLOAT_EQ(g.Auto->handle_y, 16.5f);
-  EXPECT_EQ(g.Temponaere_Daten.size(), 2000u);
   EXPECT_EQ(g.AktuelleMapauswahl, 1);
   EXPECT_EQ(g.Naechstes_Kollisionsfeld, 1);
 }

@@ -20,7 +20,6 @@ using test_support::GameDir;
 struct TrackFiles : ::testing::Test {
   platform::HeadlessPlatform p{false};
   Game g{p};
-  void SetUp() override { g.Temponaere_Daten.assign(Game::kLineSlots, u""); }
 };
 
 TEST_F(TrackFiles, ReadsEveryLineByPosition) {
@@ -119,7 +118,7 @@ TEST_F(TrackFiles, AMissingTileNamesItsFile) {
   }
 }
 
-TEST_F(TrackFiles, SaveBackKeepsAllButTheLastLineAndWritesCrLf) {
+TEST_F(TrackFiles, SaveBackKeepsTheLinesBeforeTheBestTimeAndWritesCrLf) {
   test_support::TrackSpec spec = test_support::track();
   GameDir dir({spec});
   std::string lf_file;
@@ -140,6 +139,11 @@ TEST_F(TrackFiles, SaveBackKeepsAllButTheLastLineAndWritesCrLf) {
   save_best_time(g, u"oval");
   EXPECT_EQ(dir.read("maps/oval/data.txt"), expected + stored_zero + "\r\n");
 
+  // Lines after the best-time line, which nothing reads, do not stop the save: they go.
+  dir.write("maps/oval/data.txt", expected + stored_zero + "\r\n" + std::string(3000, '\n') + "x\r\n");
+  save_best_time(g, u"oval");
+  EXPECT_EQ(dir.read("maps/oval/data.txt"), expected + stored_zero + "\r\n");
+
   g.Beste_Zeit = 42.125f;  // a second save replaces only the best-time line
   save_best_time(g, u"oval");
   read_track_data(g, u"oval");
@@ -156,12 +160,6 @@ TEST_F(TrackFiles, AFailedSaveLeavesTheOldFileAsItWas) {
   platform::fail_next_write_after(20);
   EXPECT_THROW(save_best_time(g, u"oval"), platform::FileError);
   EXPECT_EQ(dir.read("maps/oval/data.txt"), before);
-
-  std::string too_long;
-  for (int n = 0; n < 2000; ++n) too_long += "1\r\n";
-  dir.write("maps/oval/data.txt", too_long);
-  EXPECT_THROW(save_best_time(g, u"oval"), platform::FileError);
-  EXPECT_EQ(dir.read("maps/oval/data.txt"), too_long);
 }
 
 }  // namespace

@@ -75,20 +75,25 @@ platform::Pixels cut_tile(const platform::Pixels& circuit, const platform::Pixel
 }  // namespace
 
 std::string data_file_text(const TrackLayout& layout, int width, int height) {
+  // In 64 bits: called directly, a position or size may be any int.
+  const auto whole = [](long long value) { return std::to_string(value); };
+  const auto tiled = [&](int pixels) {
+    return whole((static_cast<long long>(pixels) + kTileSize - 1) / kTileSize * kTileSize);
+  };
   std::string text;
-  add_line(text, std::to_string(whole_tiles(width) * kTileSize));
-  add_line(text, std::to_string(whole_tiles(height) * kTileSize));
+  add_line(text, tiled(width));
+  add_line(text, tiled(height));
   add_line(text, float_text(layout.start_x + float(kWorldOffsetX)));
   add_line(text, float_text(layout.start_y + float(kWorldOffsetY)));
   add_line(text, float_text(layout.start_heading));
   for (const Corner& square : layout.squares) {
-    add_line(text, std::to_string(square.x + kWorldOffsetX));
-    add_line(text, std::to_string(square.y + kWorldOffsetY));
+    add_line(text, whole(static_cast<long long>(square.x) + kWorldOffsetX));
+    add_line(text, whole(static_cast<long long>(square.y) + kWorldOffsetY));
   }
   add_line(text, std::to_string(layout.barriers.size()));
   for (const Corner& barrier : layout.barriers) {
-    add_line(text, std::to_string(barrier.x + kWorldOffsetX));
-    add_line(text, std::to_string(barrier.y + kWorldOffsetY));
+    add_line(text, whole(static_cast<long long>(barrier.x) + kWorldOffsetX));
+    add_line(text, whole(static_cast<long long>(barrier.y) + kWorldOffsetY));
   }
   add_line(text, "");  // no best time yet
   return text;

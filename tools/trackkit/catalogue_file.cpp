@@ -54,7 +54,7 @@ CatalogueFile read_catalogue_file(const std::string& maps_dir) {
 
 std::string catalogue_with_track(const std::string& maps_dir, const std::string& folder, const std::string& name) {
   const std::string path = catalogue_path(maps_dir);
-  std::vector<std::string> lines = raw_lines(platform::read_file(path));
+  std::vector<std::string> lines = raw_lines(platform::read_file(path, platform::kLargestTextFile));
   const int announced = lines.empty() ? 0 : text_to_int(line_text(lines[0]));
   // In 64 bits: line 1 may read as any int, and a file never has that many lines.
   const long long listed_end = 2 + 2 * static_cast<long long>(std::max(announced, 0));

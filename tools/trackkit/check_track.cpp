@@ -1,10 +1,13 @@
 // One track folder, file by file, in the order the game loads them.
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <utility>
 
 #include "game/race/cipher.h"
+#include "game/state/picture_sizes.h"
 #include "game/state/text_rules.h"
 #include "game/state/track_format.h"
 #include "platform/file_error.h"
@@ -24,9 +27,11 @@ using game::kTileSize;
 using game::kWorldOffsetX;
 using game::kWorldOffsetY;
 
-void check_picture(const std::string& path, bool tile_sized, std::vector<Problem>& problems) {
+// With the game's own limit for this kind of picture, so a file the game refuses is
+// reported here too.
+void check_picture(const std::string& path, int largest_side, bool tile_sized, std::vector<Problem>& problems) {
   try {
-    const platform::Pixels picture = platform::decode_picture(path);
+    const platform::Pixels picture = platform::decode_picture(path, largest_side);
     if (tile_sized && (picture.width != kTileSize || picture.height != kTileSize))
       problems.push_back({path, 0,
                           std::to_string(picture.width) + " x " + std::to_string(picture.height) +
@@ -147,17 +152,39 @@ std::optional<std::pair<int, int>> check_data(const std::string& path, std::vect
   return std::pair{width / kTileSize, height / kTileSize};
 }
 
+// What a shared archive can carry besides files: links, which lead the game's reads and
+// writes out of the folder, and pipes or devices, which would hold the game up.
+void check_entries(const std::string& track_dir, std::vector<Problem>& problems) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (fs::is_symlink(track_dir, error))
+    problems.push_back({track_dir, 0, "the track folder is a link; the game never saves a best time through it"});
+  std::vector<fs::path> entries;
+  for (fs::directory_iterator it(track_dir, error), end; !error && it != end; it.increment(error))
+    entries.push_back(it->path());
+  std::sort(entries.begin(), entries.end());
+  for (const fs::path& entry : entries) {
+    const fs::file_status status = fs::symlink_status(entry, error);
+    const std::string path = track_dir + "/" + entry.filename().string();
+    if (fs::is_symlink(status))
+      problems.push_back({path, 0, "is a link; a track folder must hold its own files"});
+    else if (!fs::is_regular_file(status) && !fs::is_directory(status))
+      problems.push_back({path, 0, "is a pipe, a device or a socket, not a file"});
+  }
+}
+
 }  // namespace
 
 std::vector<Problem> check_track(const std::string& track_dir) {
   std::vector<Problem> problems;
-  check_picture(track_dir + "/map_mini.jpg", false, problems);
+  check_entries(track_dir, problems);
+  check_picture(track_dir + "/map_mini.jpg", kLargestPreviewSide, false, problems);
   if (const auto tiles = check_data(track_dir + "/data.txt", problems))
     for (int column = 0; column < tiles->first; ++column)
       for (int row = 0; row < tiles->second; ++row)
-        check_picture(track_dir + "/" + track_folder::tile_file_name(column, row), true, problems);
-  check_picture(track_dir + "/default.jpg", true, problems);
-  check_picture(track_dir + "/collision.png", false, problems);
+        check_picture(track_dir + "/" + track_folder::tile_file_name(column, row), kLargestTileSide, true, problems);
+  check_picture(track_dir + "/default.jpg", kLargestTileSide, true, problems);
+  check_picture(track_dir + "/collision.png", kLargestBarrierSide, false, problems);
   return problems;
 }
 

@@ -7,9 +7,12 @@ namespace game {
 
 std::string folder_name_problem(std::string_view name) {
   if (name.empty()) return "the folder name is empty";
-  const bool leaves =
-      name.find_first_of("/\\:") != std::string_view::npos || name.find_first_not_of(". ") == std::string_view::npos;
-  return leaves ? "the folder name \"" + std::string(name) + "\" is no folder inside maps/" : "";
+  const std::string quoted = "the folder name \"" + std::string(name) + "\"";
+  if (name.find_first_of("/\\:") != std::string_view::npos || name.find_first_not_of(". ") == std::string_view::npos)
+    return quoted + " is no folder inside maps/";
+  // Windows drops a trailing dot or space: "hafenkurs." would open the folder "hafenkurs".
+  if (name.back() == '.' || name.back() == ' ') return quoted + " ends in a dot or a space, which Windows drops";
+  return "";
 }
 
 void check_folder_name(const Game& g, const std::u16string& mapname) {

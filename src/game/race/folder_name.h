@@ -11,8 +11,9 @@ namespace game {
 inline constexpr const char* kCatalogueFile = "maps/maps.txt";
 
 // Why the folder name cannot be used, or the empty text when it can. Refused: the empty
-// name, any "/", "\" or ":" (absolute paths, sub-folders, drive letters), and names of
-// only dots and spaces ("." and "..", and Windows drops trailing dots and spaces).
+// name, any "/", "\" or ":" (absolute paths, sub-folders, drive letters), and names that
+// end in a dot or a space ("." and "..", and Windows drops trailing dots and spaces, so
+// "hafenkurs." would be another track's folder there).
 std::string folder_name_problem(std::string_view name);
 
 // Throws platform::FileError naming maps/maps.txt and the line that lists `mapname`

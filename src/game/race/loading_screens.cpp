@@ -1,6 +1,9 @@
 #include "game/race/loading_screens.h"
 
+#include <vector>
+
 #include "game/state/text_rules.h"
+#include "platform/fonts.h"
 
 namespace game {
 
@@ -26,6 +29,27 @@ void darken_for_text(Game& g) {
   g.p.set_color(255, 255, 255);
 }
 
+// The message in lines that fit between x 100 and the screen's right margin, broken at
+// spaces (a word longer than a line, such as a path, keeps a line of its own).
+std::vector<std::u16string> wrapped(const platform::FontFace* font, std::u16string_view message) {
+  constexpr int kWidth = 824;
+  if (font == nullptr) return {std::u16string(message)};
+  std::vector<std::u16string> lines(1);
+  std::size_t start = 0;
+  while (start <= message.size()) {
+    std::size_t end = message.find(u' ', start);
+    if (end == std::u16string_view::npos) end = message.size();
+    const std::u16string_view word = message.substr(start, end - start);
+    std::u16string longer = lines.back().empty() ? std::u16string(word) : lines.back() + u" " + std::u16string(word);
+    if (!lines.back().empty() && platform::text_width(*font, longer) > kWidth)
+      lines.emplace_back(word);
+    else
+      lines.back() = std::move(longer);
+    start = end + 1;
+  }
+  return lines;
+}
+
 }  // namespace
 
 void draw_loading_notice(Game& g) {
@@ -47,15 +71,19 @@ void draw_track_loaded_screen(Game& g) {
   draw_controls(g);
 }
 
-void show_error_screen(Game& g, const std::u16string& heading, const std::string& message) {
+void show_error_screen(Game& g, const std::u16string& heading, const std::u16string& message) {
   platform::Platform& p = g.p;
   p.cls();
   darken_for_text(g);
   p.set_font(g.Font_ganzgross);
   p.text(100, 200, heading);
   p.set_font(g.Font_gross);
-  p.text(100, 260, latin1(message));
-  p.text(100, 320, u"(Taste druecken)");
+  float y = 260;
+  for (const std::u16string& line : wrapped(g.Font_gross.get(), message)) {
+    p.text(100, y, line);
+    y += 30;
+  }
+  p.text(100, y + 30, u"(Taste druecken)");
   p.flip();
   p.wait_key();
 }

@@ -9,7 +9,8 @@ namespace game {
 
 void draw_loading_notice(Game& g);
 void draw_track_loaded_screen(Game& g);
-// Shows the heading and the message until the player presses any key.
-void show_error_screen(Game& g, const std::u16string& heading, const std::string& message);
+// Shows the heading and the message, broken into lines that fit the screen, until the
+// player presses any key.
+void show_error_screen(Game& g, const std::u16string& heading, const std::u16string& message);
 
 }  // namespace game

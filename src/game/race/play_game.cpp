@@ -1,5 +1,7 @@
 #include "game/race/play_game.h"
 
+#include <new>
+
 #include "game/race/camera.h"
 #include "game/race/car.h"
 #include "game/race/folder_name.h"
@@ -7,7 +9,9 @@
 #include "game/race/laps.h"
 #include "game/race/loading_screens.h"
 #include "game/race/save_back.h"
+#include "game/race/save_failure.h"
 #include "game/race/track_loader.h"
+#include "game/state/text_rules.h"
 #include "platform/file_error.h"
 #include "platform/keys.h"
 #include "platform/warn.h"
@@ -25,6 +29,9 @@ void load_track(Game& g, const std::u16string& mapname) {
   g.p.flip();
   check_folder_name(g, mapname);
   read_track_data(g, mapname);
+  // A best lap that could not be saved earlier in this run still counts.
+  if (const auto kept = g.unsaved_best_times.find(mapname); kept != g.unsaved_best_times.end())
+    if (g.Beste_Zeit == 0 || kept->second < g.Beste_Zeit) g.Beste_Zeit = kept->second;
   fill_tile_grid(g, mapname);
   load_barrier_picture(g, mapname);
   g.p.flush_keys();
@@ -49,8 +56,10 @@ void race_frame_work(Game& g) {
 
 namespace {
 
-// What a race end resets; the camera and the expected checkpoint carry over.
+// What a race end resets; the camera carries over. Every race starts waiting for the
+// start/finish square, which the car starts in, so its first lap is timed.
 void reset_race(Game& g) {
+  g.Naechstes_Kollisionsfeld = 1;
   g.Runde = 0;
   g.Aktuelle_Zeit = 0;
   g.Beste_Zeit = 0;
@@ -60,9 +69,9 @@ void reset_race(Game& g) {
   g.Letzte_Runde = 0;
 }
 
-void report(Game& g, const std::u16string& heading, const platform::FileError& error) {
-  platform::warn(error.what());
-  show_error_screen(g, heading, error.what());
+void report(Game& g, const std::u16string& heading, const std::string& what, const std::u16string& shown) {
+  platform::warn(what);
+  show_error_screen(g, heading, shown);
 }
 
 }  // namespace
@@ -71,9 +80,14 @@ void PlayGame(Game& g, const std::u16string& mapname) {
   try {
     load_track(g, mapname);
   } catch (const platform::FileError& error) {
-    report(g, u"Fehler beim Laden der Strecke", error);
+    report(g, u"Fehler beim Laden der Strecke", error.what(), latin1(error.what()));
     reset_race(g);
     return;  // a track that did not load is never written
+  } catch (const std::bad_alloc&) {
+    const std::string what = "maps/" + low_bytes(mapname) + ": not enough memory to load the track";
+    report(g, u"Fehler beim Laden der Strecke", what, latin1(what));
+    reset_race(g);
+    return;
   }
   g.Neustart = 1;
   while (g.p.key_hit(kEscape) == 0 && !g.p.close_requested()) {
@@ -83,8 +97,10 @@ void PlayGame(Game& g, const std::u16string& mapname) {
   }
   try {
     save_best_time(g, mapname);
+    g.unsaved_best_times.erase(mapname);
   } catch (const platform::FileError& error) {
-    report(g, u"Bestzeit nicht gespeichert", error);
+    if (g.Beste_Zeit != 0) g.unsaved_best_times[mapname] = g.Beste_Zeit;
+    report(g, u"Bestzeit nicht gespeichert", error.what(), save_failure_text(error));
   }
   reset_race(g);
 }

@@ -1,41 +1,35 @@
 #include "game/race/save_back.h"
 
-#include <algorithm>
+#include <vector>
 
 #include "game/race/cipher.h"
 #include "game/race/track_loader.h"
-#include "platform/file_error.h"
 #include "platform/files.h"
 
 namespace game {
 
 void save_best_time(Game& g, const std::u16string& mapname) {
-  replace_best_time_line(g, track_path(mapname) + "/data.txt", best_time_line(g, g.Beste_Zeit));
+  const std::string path = track_path(mapname) + "/data.txt";
+  platform::check_inside(path, "maps");
+  replace_best_time_line(path, g.ReifenAnzahl, best_time_line(g, g.Beste_Zeit));
 }
 
-void replace_best_time_line(Game& g, const std::string& path, const std::u16string& line) {
-  platform::ReadStream Lesen = platform::ReadStream::open(path);
-  g.i = 0;
-  while (!Lesen.at_end()) {
-    if (g.i + 1 >= Game::kLineSlots)
-      throw platform::FileError(path,
-                                "more than " + std::to_string(Game::kLineSlots - 1) + " lines; it was left as it was");
-    ++g.i;
-    g.Temponaere_Daten[std::size_t(g.i)] = Lesen.read_line();
-  }
+void replace_best_time_line(const std::string& path, int barrier_count, const std::u16string& line) {
+  const std::string old_bytes = platform::read_file(path, platform::kLargestTextFile);
+  std::vector<std::u16string> Temponaere_Daten;
+  for (std::size_t pos = 0; pos < old_bytes.size();) Temponaere_Daten.push_back(platform::read_line(old_bytes, pos));
   // The best time goes where the loader reads it, after the barriers, even when the
   // file lacks its empty last line: replacing whatever line came last would overwrite
   // a barrier corner.
-  const int best_time_at = game::best_time_line_number(g.ReifenAnzahl);
-  const int last = std::max(g.i, best_time_at);
+  const std::size_t best_time_at = std::size_t(best_time_line_number(barrier_count));
   std::string Schreiben;
-  for (g.j = 1; g.j <= last; ++g.j) {
-    if (g.j == best_time_at)
+  for (std::size_t n = 1; n <= best_time_at; ++n) {
+    if (n == best_time_at)
       Schreiben += platform::line_bytes(line);
     else
-      Schreiben += platform::line_bytes(g.j <= g.i ? g.Temponaere_Daten[std::size_t(g.j)] : u"");
+      Schreiben += platform::line_bytes(n <= Temponaere_Daten.size() ? Temponaere_Daten[n - 1] : u"");
   }
-  platform::replace_file(path, Schreiben);
+  if (Schreiben != old_bytes) platform::replace_file(path, Schreiben);
 }
 
 }  // namespace game

@@ -39,7 +39,6 @@ void startup(Game& g) {
   g.bg = pictures.next();
   for (auto& column : g.Map) column.fill(nullptr);
   g.Area.fill(0);
-  g.Temponaere_Daten.assign(Game::kLineSlots, std::u16string());
   read_catalogue(g);
   g.PfeilR = pictures.next();
   g.PfeilL = pictures.next();

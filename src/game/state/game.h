@@ -1,13 +1,15 @@
 #pragma once
 // Everything the game knows, in one record. Routines are free functions over it and
 // keep the game's own German names. Lifetimes:
-// - startup creates the fonts, pictures, FPS, Map, Area and Temponaere_Daten once;
+// - startup creates the fonts, pictures, FPS, Map and Area once;
 // - the catalogue is read once at startup;
 // - each track load overwrites the track block and the car's start;
 // - a race end resets the lap block and the car's speed and steering (reset_race);
-// - Kamera_x, Kamera_y and Naechstes_Kollisionsfeld carry over from race to race.
+// - Kamera_x and Kamera_y carry over from race to race, and so do best laps whose save
+//   failed (unsaved_best_times), until the game ends.
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -48,8 +50,6 @@ struct Game {
   std::vector<int> ReifenKoordinate = std::vector<int>(1);  // pairs at (1, 2), (3, 4), ...
   platform::ImagePtr ReifenGrafik;
   int Reifenbreite = 0, Reifenhoehe = 0;
-  static constexpr int kLineSlots = game::kMostDataLines + 1;
-  std::vector<std::u16string> Temponaere_Daten;  // lines from slot 1
 
   // ---- Lap timing ----
   int Runde = 0;
@@ -72,6 +72,7 @@ struct Game {
   // ---- Files and cipher ----
   const std::u16string passwort = game::kBestTimePassword;
   int oft = 0;
+  std::map<std::u16string, float> unsaved_best_times;  // by folder: best laps whose save failed in this run
 
   // ---- Watching a race from outside (the replay runner's trace) ----
   std::function<void(const Game&)> race_frame_done;  // after the lap timing, before the flip

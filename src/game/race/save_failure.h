@@ -1,0 +1,12 @@
+#pragma once
+// What the player reads when a best time could not be saved: in German, with the folder
+// as a full path and what to do about it.
+#include <string>
+
+#include "platform/file_error.h"
+
+namespace game {
+
+std::u16string save_failure_text(const platform::FileError& error);
+
+}  // namespace game
