@@ -9,6 +9,7 @@
 #include "game/race/cipher.h"
 #include "game/race/track_loader.h"
 #include "game/state/text_rules.h"
+#include "platform/files.h"
 #include "platform/headless_platform.h"
 #include "replay/replay.h"
 #include "support/autopilot.h"
@@ -114,6 +115,28 @@ TEST(RaceGame, EveryRaceOfARunTimesItsFirstLap) {
   }
   // The same keys drive the same lap; the 16/17 ms pacing may shift its time by a millisecond.
   EXPECT_NEAR(std::stod(races[1].back()[13]), std::stod(races[0].back()[13]), 0.0011);
+}
+
+// A best lap whose save failed (here: a full disk) is still the best time of the next
+// race on that track, for as long as the game runs.
+TEST(RaceGame, ABestLapThatCouldNotBeSavedStaysForTheRun) {
+  test_support::TrackSpec waldring = test_support::track("waldring", "Waldring");
+  waldring.copy_from = test_support::bundled_track("waldring");
+  GameDir dir({waldring});
+  const test_support::RecordedLaps laps = test_support::record_laps(2);
+  const std::string before = dir.read("maps/waldring/data.txt");
+  platform::fail_next_write_after(0);
+  replay::Options options;
+  options.game_dir = dir.root();
+  // The race, a key for the error screen, then the same track again.
+  options.script = laps.script + "tap Enter\nwait 2\nup Up\nup Left\nup Right\nup Down\n" +
+                   "tap S\nwait 1\ntap Enter\nwait 3\ntap Escape\nwait 2\n";
+  options.trace = dir.root() / "trace.csv";
+  ASSERT_EQ(replay::run(options), 0);
+  const auto races = races_of(dir.read("trace.csv"));
+  ASSERT_EQ(races.size(), 2u);
+  EXPECT_NEAR(std::stod(races[1].front()[14]), double(laps.best_time), 1e-4);  // Beste_Zeit
+  EXPECT_NE(dir.read("maps/waldring/data.txt"), before) << "saved when the disk had room again";
 }
 
 // data.txt of a track with its tyre barriers left out.
