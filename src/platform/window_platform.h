@@ -12,7 +12,7 @@ namespace platform {
 
 class WindowPlatform : public Platform {
  public:
-  WindowPlatform();  // throws FileError when SDL cannot start
+  WindowPlatform();  // throws DisplayError when SDL cannot start
   ~WindowPlatform() override;
 
   void set_title(const std::string& title) override { title_ = title; }

@@ -81,23 +81,21 @@ TEST(FolderNames, ACatalogueEntryLeadingOutsideMapsIsShownButNeverOpened) {
 }
 
 TEST(BestTimes, ANonFiniteBestTimeCountsAsNoneAndIsNeverSaved) {
-  platform::HeadlessPlatform p(false);
-  Game g(p);
   for (const char16_t* text : {u"1e39", u"-1e39", u"nan"})
-    EXPECT_EQ(read_best_time(g, code(g, text, g.passwort)), 0.0f) << low_bytes(text);
-  EXPECT_EQ(best_time_line(g, INFINITY), u"");
-  EXPECT_EQ(best_time_line(g, NAN), u"");
+    EXPECT_EQ(read_best_time(code(text, kBestTimePassword)), 0.0f) << low_bytes(text);
+  EXPECT_EQ(best_time_line(INFINITY), u"");
+  EXPECT_EQ(best_time_line(NAN), u"");
 
   test_support::TrackSpec oval = track("oval");
   oval.data_lines = GameDir::default_data(1000, 800);
-  oval.data_lines.back() = low_bytes(code(g, u"1e39", g.passwort));
+  oval.data_lines.back() = low_bytes(code(u"1e39", kBestTimePassword));
   GameDir dir({oval});
   const auto draws = test_support::replay_draws(dir, "tap S\nwait 1\ntap Enter\nwait 2\ntap Escape\nwait 1\n", 3);
   EXPECT_TRUE(shows(draws[3], "\"Beste Zeit: -\""));
   // Saved as no best time, which reads back as such.
   const std::string saved = dir.read("maps/oval/data.txt");
   const std::size_t last = saved.rfind("\r\n", saved.size() - 3) + 2;
-  EXPECT_EQ(latin1(saved.substr(last, saved.size() - 2 - last)), latin1(low_bytes(best_time_line(g, 0))));
+  EXPECT_EQ(latin1(saved.substr(last, saved.size() - 2 - last)), latin1(low_bytes(best_time_line(0))));
 }
 
 // A JPEG that declares `height` rows but holds the data of 16: a few hundred bytes.

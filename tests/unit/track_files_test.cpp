@@ -44,7 +44,7 @@ TEST_F(TrackFiles, NoBarriersMakeLineThirteenTheBestTime) {
   auto lines = GameDir::default_data(1000, 800);
   lines.resize(11);
   lines.push_back("0");
-  lines.push_back(low_bytes(best_time_line(g, 61.234f)));
+  lines.push_back(low_bytes(best_time_line(61.234f)));
   spec.data_lines = lines;
   GameDir dir({spec});
   read_track_data(g, u"oval");
@@ -130,7 +130,7 @@ TEST_F(TrackFiles, SaveBackKeepsTheLinesBeforeTheBestTimeAndWritesCrLf) {
   std::string expected;
   const auto lines = GameDir::default_data(1000, 800);
   for (std::size_t n = 0; n + 1 < lines.size(); ++n) expected += lines[n] + "\r\n";
-  const std::string stored_zero = low_bytes(best_time_line(g, 0));
+  const std::string stored_zero = low_bytes(best_time_line(0));
   EXPECT_EQ(dir.read("maps/oval/data.txt"), expected + stored_zero + "\r\n");
 
   // Without its empty best-time line the file still keeps every barrier corner.

@@ -418,9 +418,7 @@ TEST(TrackKit, DisplayNamesBecomeLatin1OrAreRefused) {
 }
 
 TEST_F(MapsDir, ResetTimeClearsOnlyTheBestLapAndAtomically) {
-  platform::HeadlessPlatform platform(false);
-  Game g(platform);
-  set_line("maps/kurs/data.txt", 15, low_bytes(best_time_line(g, 31.25f)));  // after the one barrier
+  set_line("maps/kurs/data.txt", 15, low_bytes(best_time_line(31.25f)));  // after the one barrier
   const std::string before = read_bytes(root_ / "maps/kurs/data.txt");
   ASSERT_TRUE(contains(kit({"times", path("maps")}).out, " 31.250"));
 
@@ -483,9 +481,7 @@ TEST_F(MapsDir, PictureShowsSquaresStartAndBarriersWhereTheDescriptionPutThem) {
   EXPECT_TRUE(shows_colour(picture, 100, 100, {(50 + 470) / 3, (120 + 470) / 3, (40 + 470) / 3}));  // faint filler
   EXPECT_TRUE(shows_colour(picture, 12, 12, {(50 + 470) / 3, (120 + 470) / 3, (40 + 470) / 3}));    // no best lap
 
-  platform::HeadlessPlatform platform(false);
-  Game g(platform);
-  set_line("maps/kurs/data.txt", 15, low_bytes(best_time_line(g, 31.25f)));
+  set_line("maps/kurs/data.txt", 15, low_bytes(best_time_line(31.25f)));
   ASSERT_EQ(kit({"picture", path("maps/kurs"), path("kurs-bild.png")}).status, 0);
   const platform::Pixels with_time = platform::decode_picture(path("kurs-bild.png"));
   EXPECT_EQ(with_time.width, 1600);        // the default fits 1600 pixels

@@ -44,10 +44,10 @@ void KameraUpdate(Game& g) {
 }
 
 void DrawMap(Game& g) {
-  for (g.i = 0; g.i <= 7; ++g.i) {
-    for (g.j = 0; g.j <= 5; ++g.j) {
-      const long long col = static_cast<long long>(truncate_to_int(double(g.Kamera_x) / kTileSize)) + g.i - 1;
-      const long long row = static_cast<long long>(truncate_to_int(double(g.Kamera_y) / kTileSize)) + g.j - 1;
+  for (int i = 0; i <= 7; ++i) {
+    for (int j = 0; j <= 5; ++j) {
+      const long long col = static_cast<long long>(truncate_to_int(double(g.Kamera_x) / kTileSize)) + i - 1;
+      const long long row = static_cast<long long>(truncate_to_int(double(g.Kamera_y) / kTileSize)) + j - 1;
       const platform::Image* picture = tile(g, col, row);
       if (!picture) continue;
       const float x = float(double(float(col * kTileSize)) - double(g.Kamera_x));

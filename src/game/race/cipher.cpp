@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "game/state/text_rules.h"
+#include "game/state/track_format.h"
 
 namespace game {
 
@@ -23,21 +24,12 @@ std::u16string code(std::u16string_view txt, std::u16string_view passwort) {
   return txt2;
 }
 
-std::u16string code(Game& g, std::u16string_view txt, std::u16string_view passwort) {
-  g.oft = int(txt.size()) + 1;
-  return code(txt, passwort);
-}
-
 namespace {
 
 // A line reading as 1e39 gives infinity, which the HUD would show and no save could keep.
 float finite_or_none(float time) { return std::isfinite(time) ? time : 0.0f; }
 
 }  // namespace
-
-float read_best_time(Game& g, std::u16string_view line) {
-  return finite_or_none(text_to_float(code(g, line, g.passwort)));
-}
 
 float read_best_time(std::u16string_view line) {
   return finite_or_none(text_to_float(code(line, game::kBestTimePassword)));
@@ -62,7 +54,7 @@ std::u16string printed(const char* pattern, float time) {
 
 }  // namespace
 
-std::u16string best_time_line(Game& g, float time) {
+std::u16string best_time_line(float time) {
   const std::u16string plain = float_to_text(time);
   // Other texts of the same float: leading zeros shift every unit to another key (a '0'
   // at position 5 always meets the key byte 0x30), and more digits change the units.
@@ -71,8 +63,8 @@ std::u16string best_time_line(Game& g, float time) {
   for (const std::u16string& text : texts)
     for (const char16_t* prefix : {u"", u"0", u"00", u"000", u"0000"}) {
       const std::u16string candidate = prefix + text;
-      const std::u16string line = code(g, candidate, g.passwort);
-      if (survives_line_reading(line) && read_best_time(g, latin1(low_bytes(line))) == time) return line;
+      const std::u16string line = code(candidate, game::kBestTimePassword);
+      if (survives_line_reading(line) && read_best_time(latin1(low_bytes(line))) == time) return line;
     }
   return u"";  // nothing reads back as this time (none does for a non-finite one): no best time
 }

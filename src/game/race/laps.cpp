@@ -59,8 +59,8 @@ void count_crossing(Game& g) {
 
 void Reifen(Game& g) {
   const int last = 2 * g.ReifenAnzahl;
-  for (g.i = 1; g.i <= last; g.i += 2) {
-    const auto at = std::size_t(g.i);
+  for (int i = 1; i <= last; i += 2) {
+    const auto at = std::size_t(i);
     const double x = screen_x(g, g.ReifenKoordinate[at]);
     const double y = screen_y(g, g.ReifenKoordinate[at + 1]);
     g.p.draw_image(*g.ReifenGrafik, float(x), float(y));

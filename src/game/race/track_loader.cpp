@@ -48,8 +48,8 @@ void read_track_data(Game& g, const std::u16string& mapname) {
                                         std::to_string(game::kMostBarriers));
   g.ReifenKoordinate.assign(std::size_t(2 * g.ReifenAnzahl + 1), 0);
   const int count = 2 * g.ReifenAnzahl;
-  for (g.i = 1; g.i <= count; ++g.i) g.ReifenKoordinate[std::size_t(g.i)] = text_to_int(Lesen.read_line());
-  g.Beste_Zeit = read_best_time(g, Lesen.read_line());
+  for (int i = 1; i <= count; ++i) g.ReifenKoordinate[std::size_t(i)] = text_to_int(Lesen.read_line());
+  g.Beste_Zeit = read_best_time(Lesen.read_line());
 }
 
 void fill_tile_grid(Game& g, const std::u16string& mapname) {
@@ -65,11 +65,11 @@ void fill_tile_grid(Game& g, const std::u16string& mapname) {
     for (int row = 0; row < H; ++row) paths.push_back({folder + "/" + tile_file_name(column, row), kLargestTileSide});
   platform::ImageBatch pictures = g.p.load_images(std::move(paths));
   const platform::ImagePtr filler = pictures.next();
-  for (g.i = 0; g.i <= last_column; ++g.i)
-    for (g.j = 0; g.j <= last_row; ++g.j) {
-      auto& cell = g.Map[std::size_t(g.i)][std::size_t(g.j)];
-      if (g.i >= kFillerCellsBefore && g.i < W + kFillerCellsBefore && g.j >= kFillerCellsBefore &&
-          g.j < H + kFillerCellsBefore)
+  for (int i = 0; i <= last_column; ++i)
+    for (int j = 0; j <= last_row; ++j) {
+      auto& cell = g.Map[std::size_t(i)][std::size_t(j)];
+      if (i >= kFillerCellsBefore && i < W + kFillerCellsBefore && j >= kFillerCellsBefore &&
+          j < H + kFillerCellsBefore)
         cell = pictures.next();
       else
         cell = filler;

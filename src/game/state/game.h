@@ -30,9 +30,6 @@ struct Game {
   platform::FontPtr Font_ganzgross;      // menu and help headings, 30 px
   platform::FontPtr Font_ganzganzgross;  // loading screens, 60 px
 
-  // ---- Frame and input ----
-  int i = 0, j = 0;  // loop counters shared by the routines that loop
-
   // ---- Car and camera (world pixels) ----
   float player_x = 0, player_y = 0;
   float Winkel = 0;           // heading in degrees; 0 drives down the screen, 90 left
@@ -70,8 +67,6 @@ struct Game {
   platform::ImagePtr PfeilR, PfeilL;
 
   // ---- Files and cipher ----
-  const std::u16string passwort = game::kBestTimePassword;
-  int oft = 0;
   std::map<std::u16string, float> unsaved_best_times;  // by folder: best laps whose save failed in this run
 
   // ---- Watching a race from outside (the replay runner's trace) ----
