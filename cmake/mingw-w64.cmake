@@ -1,6 +1,6 @@
 # Cross-building for 64-bit Windows with Debian's MinGW-w64 (the -posix compilers, whose
 # libstdc++ has std::thread). KURVENJAGD_WINDOWS_PREFIX is the folder of the static
-# libraries that scripts/windows-libraries.sh builds; it is the only place searched for them.
+# libraries that scripts/static-libraries.sh builds; it is the only place searched for them.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)

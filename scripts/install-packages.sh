@@ -4,7 +4,12 @@ set -euo pipefail
 packages=(build-essential cmake pkg-config clang clang-format libclang-rt-14-dev libsdl2-dev libfreetype-dev libpng-dev libjpeg-dev
           libgtest-dev libbenchmark-dev xvfb xdotool imagemagick
           # the Windows build (libraries from Debian's sources), its Wine tests and the packages
-          g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix googletest dpkg-dev bzip2 xz-utils wine wine64 zip)
+          g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix googletest dpkg-dev bzip2 xz-utils wine wine64 zip
+          # the Linux download's libraries (built from Debian's sources): the headers of what SDL
+          # opens at run time, and the assembler of libjpeg-turbo's SIMD code
+          nasm libx11-dev libxext-dev libxrandr-dev libxcursor-dev libxi-dev libxfixes-dev libxss-dev
+          libxkbcommon-dev libwayland-dev libdecor-0-dev libegl-dev libgl-dev libgles-dev libdrm-dev libgbm-dev
+          libdbus-1-dev libibus-1.0-dev libudev-dev)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the two downloads for players in dist/:
 #   Kurvenjagd-windows-x64.zip     the game and its tools for 64-bit Windows (cross-built)
-#   Kurvenjagd-linux-x64.tar.gz    the game and its tools for Debian 12 or newer
+#   Kurvenjagd-linux-x64.tar.gz    the game and its tools for 64-bit Linux (built over
+#                                  static libraries: only the C library is needed)
 # Each holds one folder "Kurvenjagd" with data/, fresh bundled tracks in maps/ (no best
 # times) and licences/ with every third-party licence.
 set -euo pipefail
@@ -10,13 +11,13 @@ cd "$root"
 scripts/install-packages.sh
 jobs="$(nproc)"
 tools=(kurvenjagd-replay kurvenjagd-track kurvenjagd-trackgen)
-# What the Linux programs need beyond a clean Debian: the launcher names these.
-linux_runtime=(libsdl2-2.0-0 libfreetype6 libpng16-16 libjpeg62-turbo zlib1g)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 scripts/windows-build.sh
-prefix="$(scripts/windows-libraries.sh)"
+prefix="$(scripts/static-libraries.sh windows)"
+scripts/linux-build.sh
+linux_prefix="$(scripts/static-libraries.sh linux)"
 
 stage="$(mktemp -d)"
 trap 'rm -rf "$stage"' EXIT
@@ -43,17 +44,15 @@ cp /usr/share/doc/gcc-mingw-w64-base/copyright "$win/licences/gcc-runtime-copyri
 sed 's/$/\r/' packaging/LIESMICH.txt >"$win/LIESMICH.txt"
 (cd "$stage/windows" && zip -qr9 "$root/dist/Kurvenjagd-windows-x64.zip" Kurvenjagd)
 
-# Linux: the system's shared libraries, named by the launcher when one is missing.
+# Linux: programs linked statically but for the C library (checked by linux-build.sh).
 lin="$stage/linux/Kurvenjagd"
 lay_out "$lin"
-cp build/kurvenjagd "$lin/"
-for tool in "${tools[@]}"; do cp "build/tools/$tool" "$lin/"; done
+cp build-linux/kurvenjagd "$lin/"
+for tool in "${tools[@]}"; do cp "build-linux/tools/$tool" "$lin/"; done
 strip "$lin/kurvenjagd" "${tools[@]/#/$lin/}"
-for package in "${linux_runtime[@]}"; do
-  cp "/usr/share/doc/$package/copyright" "$lin/licences/$package-copyright.txt"
-done
-sed "s/@PACKAGES@/${linux_runtime[*]}/" packaging/kurvenjagd.sh >"$lin/kurvenjagd.sh"
-chmod +x "$lin/kurvenjagd.sh"
+cp "$linux_prefix"/licences/* "$lin/licences/"
+cp "/usr/share/doc/libstdc++-$(gcc -dumpversion)-dev/copyright" "$lin/licences/gcc-runtime-copyright.txt"
+cp packaging/kurvenjagd.sh "$lin/"
 (cd "$stage/linux" && tar -czf "$root/dist/Kurvenjagd-linux-x64.tar.gz" --owner=0 --group=0 Kurvenjagd)
 
 ls -l dist

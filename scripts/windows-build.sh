@@ -5,7 +5,7 @@
 # that compares the Windows replay runner with the Linux one.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-prefix="$("$root/scripts/windows-libraries.sh")"
+prefix="$("$root/scripts/static-libraries.sh" windows)"
 linux_build=""
 [ $# -gt 0 ] && linux_build="$(cd "$1" && pwd)"
 # Library paths found for an older set of libraries must not linger.
