@@ -7,12 +7,12 @@
 # keep the layout of .clang-format.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-packages.sh
+scripts/install-packages.sh test
 jobs="$(nproc)"
 
 find src tools tests benchmarks cmake -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run --Werror
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKURVENJAGD_WARNINGS_AS_ERRORS=ON >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKURVENJAGD_WARNINGS_AS_ERRORS=ON -DBUILD_TESTING=ON >/dev/null
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
 scripts/linux-build.sh  # the Linux download's programs, and the check that they need only the C library

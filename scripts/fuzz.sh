@@ -11,7 +11,7 @@ shift 2
 corpus="tests/fuzz/corpus/$target"
 [ -d "$corpus" ] || { echo "no target $target; targets: $(ls tests/fuzz/corpus | tr '\n' ' ')"; exit 2; }
 
-scripts/install-packages.sh
+scripts/install-packages.sh test
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
       -DCMAKE_CXX_COMPILER=clang++ -DKURVENJAGD_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j"$(nproc)" --target "fuzz_$target"

@@ -8,7 +8,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
-scripts/install-packages.sh
+scripts/install-packages.sh test
 jobs="$(nproc)"
 tools=(kurvenjagd-replay kurvenjagd-track kurvenjagd-trackgen)
 
