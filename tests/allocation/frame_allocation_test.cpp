@@ -79,4 +79,9 @@ TEST(FrameAllocation, MenuAndRaceFramesAllocateNothing) {
 }
 
 }  // namespace
+#else
+// Said in the test output, so a sanitizer run does not look as if it had checked this.
+TEST(FrameAllocation, MenuAndRaceFramesAllocateNothing) {
+  GTEST_SKIP() << "runs only in the g++ build: the address sanitizer brings its own operator new";
+}
 #endif
