@@ -71,8 +71,6 @@ void Platform::set_color(int r, int g, int b) {
 void Platform::set_alpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
 void Platform::set_rotation(float degrees) { rotation_ = degrees; }
 void Platform::set_font(const FontPtr& font) { font_ = font; }
-void Platform::set_alpha_blending() { record_setup("set_alpha_blending"); }
-
 namespace {
 Uint8 alpha_byte(float alpha) { return Uint8(std::lround(alpha * 255.0f)); }
 }  // namespace

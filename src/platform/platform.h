@@ -101,7 +101,9 @@ class Platform {
   void set_alpha(float alpha);
   void set_rotation(float degrees);  // clockwise, about the drawn item's handle
   void set_font(const FontPtr& font);
-  void set_alpha_blending();
+  // Every image, text and shape is drawn blended with its alpha already (drawing_test
+  // reads the pixels), so selecting alpha blending leaves nothing to do.
+  void set_alpha_blending() {}
 
   // Drawing, all in the current state.
   void cls();

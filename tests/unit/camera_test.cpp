@@ -10,17 +10,13 @@
 #include "game/state/track_format.h"
 #include "platform/headless_platform.h"
 #include "platform/keys.h"
+#include "support/recorder.h"
 
 using namespace game;
 
 namespace {
 
 using platform::key::kUp;
-
-struct Lines : platform::DrawRecorder {
-  void draw(const std::string& operation) override { lines.push_back(operation); }
-  std::vector<std::string> lines;
-};
 
 platform::ImagePtr picture(const std::string& path) {
   auto image = std::make_shared<platform::Image>();
@@ -36,7 +32,7 @@ class CameraTest : public testing::Test {
 
   platform::HeadlessPlatform hp{false};
   Game g{hp};
-  Lines rec;
+  test_support::Recorder rec;
 };
 
 TEST_F(CameraTest, EasesAFifthOfTheWayOnEachAxis) {
@@ -67,9 +63,9 @@ TEST_F(CameraTest, CarAtTopSpeedIsDrawnAbout40PixelsAhead) {
     KameraUpdate(g);
     Lenkung_und_Gas(g);
   }
-  rec.lines.clear();
+  rec.frame.clear();
   DrawPlayer(g);
-  const std::string line = rec.lines.at(0);
+  const std::string line = rec.frame.at(0);
   const float x = std::stof(line.substr(std::string("image car.png ").size()));
   EXPECT_NEAR(x, 512 + 40.3, 0.05);
 }
@@ -81,7 +77,7 @@ TEST_F(CameraTest, DrawPlayerTurnsTheCarAndResetsTheRotation) {
   g.Kamera_x = 50;
   g.Kamera_y = 10.5f;
   for (float heading : {0.0f, 90.0f, 359.5f}) {
-    rec.lines.clear();
+    rec.frame.clear();
     g.Winkel = heading;
     DrawPlayer(g);
     hp.rect(0, 0, 1, 1);
@@ -89,7 +85,7 @@ TEST_F(CameraTest, DrawPlayerTurnsTheCarAndResetsTheRotation) {
         "image car.png 562.25 353.5 color=255,255,255 alpha=1 rotation=" + number(heading),
         "rect 0 0 1 1 color=255,255,255 alpha=1 rotation=0",
     };
-    EXPECT_EQ(rec.lines, expected);
+    EXPECT_EQ(rec.frame, expected);
   }
 }
 
@@ -124,14 +120,14 @@ TEST_F(DrawMapTest, DrawsTheBlockAroundTheCameraColumnByColumn) {
   for (const Case& c : cases) {
     g.Kamera_x = c.kamera_x;
     g.Kamera_y = c.kamera_y;
-    rec.lines.clear();
+    rec.frame.clear();
     DrawMap(g);
-    ASSERT_EQ(rec.lines.size(), 48u) << c.kamera_x;
-    EXPECT_EQ(rec.lines[0], tile_line(c.first_col, c.first_row));
-    EXPECT_NE(rec.lines[0].find(std::string(" ") + c.first_x + " "), std::string::npos) << rec.lines[0];
-    EXPECT_EQ(rec.lines[1], tile_line(c.first_col, c.first_row + 1));  // down the column first
-    EXPECT_EQ(rec.lines[6], tile_line(c.first_col + 1, c.first_row));
-    EXPECT_EQ(rec.lines[47], tile_line(c.first_col + 7, c.first_row + 5));
+    ASSERT_EQ(rec.frame.size(), 48u) << c.kamera_x;
+    EXPECT_EQ(rec.frame[0], tile_line(c.first_col, c.first_row));
+    EXPECT_NE(rec.frame[0].find(std::string(" ") + c.first_x + " "), std::string::npos) << rec.frame[0];
+    EXPECT_EQ(rec.frame[1], tile_line(c.first_col, c.first_row + 1));  // down the column first
+    EXPECT_EQ(rec.frame[6], tile_line(c.first_col + 1, c.first_row));
+    EXPECT_EQ(rec.frame[47], tile_line(c.first_col + 7, c.first_row + 5));
   }
 }
 
@@ -153,9 +149,9 @@ TEST_F(DrawMapTest, CellsOutsideTheGridOrWithoutAPictureAreSkipped) {
     if (c.empty_cell) g.Map[3][2] = nullptr;
     g.Kamera_x = c.kamera_x;
     g.Kamera_y = c.kamera_y;
-    rec.lines.clear();
+    rec.frame.clear();
     DrawMap(g);
-    EXPECT_EQ(rec.lines.size(), c.drawn) << c.name;
+    EXPECT_EQ(rec.frame.size(), c.drawn) << c.name;
     if (c.empty_cell) g.Map[3][2] = picture("3-2");
   }
 }

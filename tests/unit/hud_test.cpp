@@ -7,15 +7,11 @@
 
 #include "platform/fonts.h"
 #include "platform/headless_platform.h"
+#include "support/recorder.h"
 
 using namespace game;
 
 namespace {
-
-struct Lines : platform::DrawRecorder {
-  void draw(const std::string& operation) override { lines.push_back(operation); }
-  std::vector<std::string> lines;
-};
 
 constexpr const char* kFontFile = "../assets/fonts/KurvenjagdSegment-Regular.ttf";
 const std::string kWhite = " color=255,255,255 alpha=1 rotation=0 font=";
@@ -30,7 +26,7 @@ class HudTest : public testing::Test {
 
   platform::HeadlessPlatform hp{false};
   Game g{hp};
-  Lines rec;
+  test_support::Recorder rec;
 };
 
 TEST_F(HudTest, FirstFrameOfARace) {
@@ -42,7 +38,7 @@ TEST_F(HudTest, FirstFrameOfARace) {
       "text 750 12 \"Beste Zeit: -\"" + kWhite + "ZahlenFont",
       "text 300 35 \"Letzte Runde: 0.000\"" + kWhite + "ZahlenFont_klein",
   };
-  EXPECT_EQ(rec.lines, expected);
+  EXPECT_EQ(rec.frame, expected);
 }
 
 TEST_F(HudTest, TextsForTheLapState) {
@@ -72,12 +68,12 @@ TEST_F(HudTest, TextsForTheLapState) {
     g.Beste_Zeit = c.best;
     g.Letzte_Runde = c.last;
     hp.advance_clock(c.clock - hp.millisecs());
-    rec.lines.clear();
+    rec.frame.clear();
     Anzeige(g);
-    ASSERT_EQ(rec.lines.size(), 5u);
+    ASSERT_EQ(rec.frame.size(), 5u);
     const auto shows = [&](std::size_t line, const char* text) {
-      EXPECT_NE(rec.lines[line].find(std::string("\"") + text + "\""), std::string::npos)
-          << rec.lines[line] << " should show " << text;
+      EXPECT_NE(rec.frame[line].find(std::string("\"") + text + "\""), std::string::npos)
+          << rec.frame[line] << " should show " << text;
     };
     shows(1, c.runde_text);
     shows(2, c.running_text);

@@ -10,6 +10,7 @@
 #include "game/race/car.h"
 #include "platform/headless_platform.h"
 #include "platform/keys.h"
+#include "support/recorder.h"
 
 using namespace game;
 
@@ -18,11 +19,6 @@ namespace {
 using platform::key::kDown;
 using platform::key::kR;
 using platform::key::kUp;
-
-struct Lines : platform::DrawRecorder {
-  void draw(const std::string& operation) override { lines.push_back(operation); }
-  std::vector<std::string> lines;
-};
 
 class LapsTest : public testing::Test {
  protected:
@@ -48,7 +44,7 @@ class LapsTest : public testing::Test {
 
   platform::HeadlessPlatform hp{false};
   Game g{hp};
-  Lines rec;
+  test_support::Recorder rec;
 };
 
 TEST_F(LapsTest, ContactRulesOnOneFrame) {
@@ -74,10 +70,10 @@ TEST_F(LapsTest, ContactRulesOnOneFrame) {
     }
     g.Geschwindigkeit = c.speed;
     hold(c.keys);
-    rec.lines.clear();
+    rec.frame.clear();
     Reifen(g);
     EXPECT_FLOAT_EQ(g.Geschwindigkeit, float(c.after)) << c.speed << " with " << c.barriers_touched << " barriers";
-    EXPECT_EQ(rec.lines.size(), std::size_t(c.barriers_touched));
+    EXPECT_EQ(rec.frame.size(), std::size_t(c.barriers_touched));
   }
 }
 
@@ -163,7 +159,7 @@ TEST_F(LapsTest, BarriersAreDrawnAtTheirScreenPositionInIndexOrder) {
       "image collision.png 521.5 504 color=255,255,255 alpha=1 rotation=0",
       "image collision.png 481.5 524 color=255,255,255 alpha=1 rotation=0",
   };
-  EXPECT_EQ(rec.lines, expected);
+  EXPECT_EQ(rec.frame, expected);
 }
 
 // Checkpoint squares 150 wide at world x 0, 1000 and 2000 (or stacked), the camera at 0.

@@ -30,7 +30,6 @@ TEST(Startup, RunsItsStepsInOrder) {
       "load_font Font_ganzganzgross data/Adventure Subtitles.ttf 60",
       "create_timer 60",
       "hide_pointer",
-      "set_alpha_blending",
       "load_image data/car.png",
       "load_image data/bg.jpg",
       "load_image maps/oval/map_mini.jpg",
