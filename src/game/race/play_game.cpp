@@ -100,7 +100,7 @@ void PlayGame(Game& g, const std::u16string& mapname) {
     g.unsaved_best_times.erase(mapname);
   } catch (const platform::FileError& error) {
     if (g.Beste_Zeit != 0) g.unsaved_best_times[mapname] = g.Beste_Zeit;
-    report(g, u"Bestzeit nicht gespeichert", error.what(), save_failure_text(error));
+    report(g, u"Bestzeit nicht gespeichert", error.what(), save_failure_text(error, g.Beste_Zeit != 0));
   }
   reset_race(g);
 }

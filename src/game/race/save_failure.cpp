@@ -5,9 +5,10 @@
 
 namespace game {
 
-std::u16string save_failure_text(const platform::FileError& error) {
+std::u16string save_failure_text(const platform::FileError& error, bool best_time_kept) {
   const std::string folder = platform::full_folder_of(error.path());
-  const std::string kept = " Die Bestzeit dieses Rennens bleibt bis zum Ende des Spiels erhalten.";
+  const std::string kept =
+      best_time_kept ? " Die Bestzeit dieses Rennens bleibt bis zum Ende des Spiels erhalten." : "";
   const auto* write = dynamic_cast<const platform::WriteError*>(&error);
   if (write == nullptr)  // data.txt went while the race ran
     return latin1("Die Datei " + error.path() + " ist nicht mehr lesbar (" + error.problem() + ")." + kept);

@@ -7,6 +7,7 @@
 
 namespace game {
 
-std::u16string save_failure_text(const platform::FileError& error);
+// `best_time_kept`: the race set a best time, which the game keeps in memory for the run.
+std::u16string save_failure_text(const platform::FileError& error, bool best_time_kept);
 
 }  // namespace game
