@@ -2,7 +2,7 @@
 # Installs the Debian packages the game, its tools and its tests need, where missing.
 set -euo pipefail
 packages=(build-essential cmake pkg-config clang clang-format libclang-rt-14-dev libsdl2-dev libfreetype-dev libpng-dev libjpeg-dev
-          libgtest-dev libbenchmark-dev xvfb xdotool imagemagick
+          libgtest-dev libbenchmark-dev xvfb xdotool imagemagick desktop-file-utils icoutils
           # the Windows build (libraries from Debian's sources), its Wine tests and the packages
           g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix googletest dpkg-dev bzip2 xz-utils wine wine64 zip)
 missing=()

@@ -23,12 +23,13 @@ trap 'rm -rf "$stage"' EXIT
 rm -rf dist
 mkdir -p dist
 
-lay_out() {  # folder: data/, fresh maps/ and the licences both packages carry
+lay_out() {  # folder: data/, fresh maps/, the licences and the papers both packages carry
   local folder="$1"
   mkdir -p "$folder/licences"
   cp -r build/data "$folder/data"
   build/tools/kurvenjagd-trackgen --bundle "$folder/maps" >/dev/null
   cp assets/fonts/*LICENSE.txt "$folder/licences/"
+  cp packaging/LIESMICH.txt packaging/README.txt tools/replay/example.keys "$folder/"
 }
 
 # Windows: static programs, so only system DLLs are needed.
@@ -40,7 +41,7 @@ x86_64-w64-mingw32-strip "$win"/*.exe
 cp "$prefix"/licences/* "$win/licences/"
 cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$win/licences/mingw-w64-runtime-copyright.txt"
 cp /usr/share/doc/gcc-mingw-w64-base/copyright "$win/licences/gcc-runtime-copyright.txt"
-sed 's/$/\r/' packaging/LIESMICH.txt >"$win/LIESMICH.txt"
+for paper in LIESMICH.txt README.txt; do sed -i 's/$/\r/' "$win/$paper"; done  # for Notepad before Windows 10 1809
 (cd "$stage/windows" && zip -qr9 "$root/dist/Kurvenjagd-windows-x64.zip" Kurvenjagd)
 
 # Linux: the system's shared libraries, named by the launcher when one is missing.
@@ -54,6 +55,9 @@ for package in "${linux_runtime[@]}"; do
 done
 sed "s/@PACKAGES@/${linux_runtime[*]}/" packaging/kurvenjagd.sh >"$lin/kurvenjagd.sh"
 chmod +x "$lin/kurvenjagd.sh"
+cp packaging/kurvenjagd.desktop "$lin/"
+mkdir -p "$lin/icons"
+cp build/icons/kurvenjagd-{48,128,256}.png "$lin/icons/"
 (cd "$stage/linux" && tar -czf "$root/dist/Kurvenjagd-linux-x64.tar.gz" --owner=0 --group=0 Kurvenjagd)
 
 ls -l dist
