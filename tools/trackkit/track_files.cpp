@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/file_error.h"
+#include "platform/files.h"
 #include "track_folder/track_folder.h"
 
 namespace trackkit {
@@ -75,9 +76,9 @@ void replace_track_files(const std::string& from, const std::string& to) {
   if (error) throw platform::FileError(from, "cannot be read: " + error.message());
   // data.txt last: until it is written, the old one (with its best lap) is still there.
   std::stable_partition(incoming.begin(), incoming.end(), [](const fs::path& name) { return name != "data.txt"; });
+  // Each file is swapped in whole, as the game saves: MinGW's copy_file cannot overwrite.
   for (const fs::path& name : incoming)
-    if (!fs::copy_file(fs::path(from) / name, fs::path(to) / name, fs::copy_options::overwrite_existing, error))
-      throw platform::FileError((fs::path(to) / name).string(), "cannot be written: " + error.message());
+    platform::replace_file((fs::path(to) / name).string(), platform::read_file((fs::path(from) / name).string()));
   for (const fs::directory_entry& entry : fs::directory_iterator(to, error)) {
     const fs::path name = entry.path().filename();
     if (!entry.is_regular_file() || !is_track_file_name(name.string()) ||
