@@ -24,12 +24,13 @@ trap 'rm -rf "$stage"' EXIT
 rm -rf dist
 mkdir -p dist
 
-lay_out() {  # folder: data/, fresh maps/ and the licences both packages carry
+lay_out() {  # folder: data/, fresh maps/, the licences and the papers both packages carry
   local folder="$1"
   mkdir -p "$folder/licences"
   cp -r build/data "$folder/data"
   build/tools/kurvenjagd-trackgen --bundle "$folder/maps" >/dev/null
   cp assets/fonts/*LICENSE.txt "$folder/licences/"
+  cp packaging/LIESMICH.txt packaging/README.txt tools/replay/example.keys "$folder/"
 }
 
 # Windows: static programs, so only system DLLs are needed.
@@ -41,7 +42,7 @@ x86_64-w64-mingw32-strip "$win"/*.exe
 cp "$prefix"/licences/* "$win/licences/"
 cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$win/licences/mingw-w64-runtime-copyright.txt"
 cp /usr/share/doc/gcc-mingw-w64-base/copyright "$win/licences/gcc-runtime-copyright.txt"
-sed 's/$/\r/' packaging/LIESMICH.txt >"$win/LIESMICH.txt"
+for paper in LIESMICH.txt README.txt; do sed -i 's/$/\r/' "$win/$paper"; done  # for Notepad before Windows 10 1809
 (cd "$stage/windows" && zip -qr9 "$root/dist/Kurvenjagd-windows-x64.zip" Kurvenjagd)
 
 # Linux: programs linked statically but for the C library (checked by linux-build.sh).
@@ -53,6 +54,9 @@ strip "$lin/kurvenjagd" "${tools[@]/#/$lin/}"
 cp "$linux_prefix"/licences/* "$lin/licences/"
 cp "/usr/share/doc/libstdc++-$(gcc -dumpversion)-dev/copyright" "$lin/licences/gcc-runtime-copyright.txt"
 cp packaging/kurvenjagd.sh "$lin/"
+cp packaging/kurvenjagd.desktop "$lin/"
+mkdir -p "$lin/icons"
+cp build/icons/kurvenjagd-{48,128,256}.png "$lin/icons/"
 (cd "$stage/linux" && tar -czf "$root/dist/Kurvenjagd-linux-x64.tar.gz" --owner=0 --group=0 Kurvenjagd)
 
 ls -l dist

@@ -9,13 +9,13 @@ namespace platform {
 
 namespace {
 
+constexpr struct {
+  const char* name;
+  int code;
+} kNames[] = {{"Up", key::kUp}, {"Down", key::kDown},   {"Left", key::kLeft},   {"Right", key::kRight},  {"R", key::kR},
+              {"S", key::kS},   {"Enter", key::kEnter}, {"Space", key::kSpace}, {"Escape", key::kEscape}};
+
 int key_code(const std::string& name) {
-  static const struct {
-    const char* name;
-    int code;
-  } kNames[] = {{"Up", key::kUp},       {"Down", key::kDown},   {"Left", key::kLeft},
-                {"Right", key::kRight}, {"R", key::kR},         {"S", key::kS},
-                {"Enter", key::kEnter}, {"Space", key::kSpace}, {"Escape", key::kEscape}};
   for (const auto& entry : kNames)
     if (name == entry.name) return entry.code;
   int code = 0;
@@ -25,6 +25,12 @@ int key_code(const std::string& name) {
 }
 
 }  // namespace
+
+std::string key_name(int code) {
+  for (const auto& entry : kNames)
+    if (code == entry.code) return entry.name;
+  return std::to_string(code);
+}
 
 std::vector<ScriptGroup> parse_key_script(std::string_view text) {
   std::vector<ScriptGroup> groups(1);

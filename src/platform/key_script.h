@@ -29,6 +29,9 @@ class ScriptError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The word a script uses for a key code: its name, or the code.
+std::string key_name(int code);
+
 // Throws ScriptError naming the line ("line 3: unknown key 'Foo'").
 std::vector<ScriptGroup> parse_key_script(std::string_view text);
 

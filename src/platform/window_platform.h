@@ -29,10 +29,9 @@ class WindowPlatform : public Platform {
   void wait_for_events() override;
   void sleep_until(int millis) override;
   void present() override;
+  virtual void handle(const SDL_Event& event);
 
  private:
-  void handle(const SDL_Event& event);
-
   std::string title_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

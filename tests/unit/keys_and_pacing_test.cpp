@@ -78,6 +78,17 @@ TEST(Keys, ScriptErrorsNameTheLine) {
   EXPECT_EQ(groups[1].flips_before, 10);
 }
 
+// A recorded window run writes each key by key_name; the script must read back that key.
+TEST(Keys, EveryKeyNameReadsBackAsItsCode) {
+  for (int code = 1; code <= 255; ++code) {
+    const std::vector<platform::ScriptGroup> groups =
+        platform::parse_key_script("down " + platform::key_name(code) + "\n");
+    ASSERT_EQ(groups[0].steps.size(), 1u);
+    EXPECT_EQ(groups[0].steps[0].key, code) << platform::key_name(code);
+  }
+  EXPECT_EQ(platform::key_name(kUp), "Up");
+}
+
 TEST(Pacing, SixtyFlipsSpanOneSecondInSixteenAndSeventeenMillisecondSteps) {
   HeadlessPlatform p(false);
   p.open_window();

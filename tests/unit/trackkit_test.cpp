@@ -280,7 +280,7 @@ TEST_F(MapsDir, AddToRefusesATakenFolderBeforeBuildingAnything) {
   const KitRun taken = kit({"build", path("kurs.png"), path("kurs.txt"), path("out/kurs"), "--add-to", path("maps"),
                             "--name", "Noch einer"});
   EXPECT_EQ(taken.status, 1);
-  EXPECT_TRUE(contains(taken.err, "already exists")) << taken.err;
+  EXPECT_TRUE(contains(taken.err, "already lists the folder \"kurs\"; give --replace")) << taken.err;
   EXPECT_FALSE(fs::exists(root_ / "out/kurs"));
   EXPECT_EQ(read_bytes(root_ / "maps/maps.txt"), catalogue);
   // Built straight into the maps folder, a track is listed without a copy.

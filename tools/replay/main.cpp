@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/command_line.h"
 #include "replay/replay.h"
 
 int main(int argc, char** argv) {
-  return replay::main_with_args(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+  platform::use_utf8_console();
+  return replay::main_with_args(platform::utf8_arguments(argc, argv), std::cout, std::cerr);
 }

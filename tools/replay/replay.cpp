@@ -17,6 +17,7 @@
 #include "platform/headless_platform.h"
 #include "platform/key_script.h"
 #include "platform/pictures.h"
+#include "platform/recording_platform.h"
 #include "replay/driven_line.h"
 
 using namespace game;
@@ -214,33 +215,61 @@ class RaceRecorder {
 
 }  // namespace
 
+namespace {
+
+// The game on `p`, each race frame to the trace and the driven line. Returns run()'s status.
+int play(platform::Platform& p, std::optional<Trace>& trace, RaceRecorder* races) {
+  Game g(p);
+  if (trace || races)
+    g.race_frame_done = [&](const Game& game) {
+      if (trace) trace->row(game);
+      if (races) races->frame(game);
+    };
+  try {
+    run_game(g);
+  } catch (const MaxFlipsReached&) {
+    return 3;
+  }
+  return 0;
+}
+
+void write_script(const fs::path& path, const std::string& script) {
+  std::ofstream out(path, std::ios::binary);
+  out << script;
+  out.close();
+  if (!out) throw OutputError(path.string() + ": cannot write the recorded keys");
+}
+
+}  // namespace
+
 int run(const Options& options, std::vector<LinePicture>* lines) {
-  std::vector<platform::ScriptGroup> groups = platform::parse_key_script(options.script);
+  const bool recording = !options.record.empty();
+  std::vector<platform::ScriptGroup> groups;
+  if (!recording) groups = platform::parse_key_script(options.script);
   std::optional<Trace> trace;
   if (!options.trace.empty()) trace.emplace(options.trace);
   const FlipFiles draws = absolute(options.draws), shots = absolute(options.shots);
+  const fs::path record = recording ? fs::absolute(options.record) : fs::path();
   RaceRecorder races;
+  RaceRecorder* driven = options.line.empty() ? nullptr : &races;
 
   int status = 0;
   {
     WorkingDirectory in_game_dir(options.game_dir);
-    ReplayPlatform p(draws, shots, options.max_flips);
-    p.set_script(std::move(groups));
-    Game g(p);
-    if (trace || !options.line.empty())
-      g.race_frame_done = [&](const Game& game) {
-        if (trace) trace->row(game);
-        if (!options.line.empty()) races.frame(game);
-      };
-    try {
-      run_game(g);
-    } catch (const MaxFlipsReached&) {
-      status = 3;
+    if (recording) {
+      platform::RecordingPlatform p;
+      status = play(p, trace, driven);
+      write_script(record, p.script());
+      if (trace) trace->close();
+    } else {
+      ReplayPlatform p(draws, shots, options.max_flips);
+      p.set_script(std::move(groups));
+      status = play(p, trace, driven);
+      if (trace) trace->close();
+      p.check_every_flip_shown();
     }
-    if (trace) trace->close();
-    p.check_every_flip_shown();
   }
-  if (!options.line.empty()) {
+  if (driven) {
     const std::vector<LinePicture> drawn = races.draw(options.game_dir, options.line, options.line_scale);
     if (lines) lines->insert(lines->end(), drawn.begin(), drawn.end());
   }
@@ -254,6 +283,7 @@ namespace {
 const char* const kUsage =
     "usage: kurvenjagd-replay --game-dir DIR --script FILE [--trace FILE] [--draws N:FILE]...\n"
     "                         [--shot N:FILE]... [--line FILE.png [--line-scale S]] [--max-flips N]\n"
+    "       kurvenjagd-replay --game-dir DIR --record OUT.keys [--trace FILE] [--line FILE.png]\n"
     "Runs the game headless in DIR (its data/ and maps/; a best time is saved there), with keys\n"
     "from FILE, on a virtual clock that starts at 1000 ms and moves 16/17/17 ms per flip.\n"
     "  --trace FILE      CSV of every race frame's state, taken before the frame's flip\n"
@@ -263,6 +293,9 @@ const char* const kUsage =
     "                    speed, with every completed lap's time (race N > 1: FILE-N.png)\n"
     "  --line-scale S    its pixels per track pixel, 0.01 ... 4 (default: 1600 on the long side)\n"
     "  --max-flips N     stop after flip N (default 1000000)\n"
+    "  --record OUT.keys plays in a real window instead: every key pressed and released is\n"
+    "                    written to OUT.keys with its flip, so that --script OUT.keys\n"
+    "                    replays the same run (the same trace) headless\n"
     "Script lines: down KEY | up KEY | tap KEY | close | terminate | wait N   (# starts a comment)\n"
     "KEY: Up Down Left Right R S Enter Space Escape, or a virtual key code 1...255.\n"
     "Exit status: 0 the game ended by itself; 1 the game's files (data/, maps/maps.txt) are\n"
@@ -316,6 +349,9 @@ bool parse(const std::vector<std::string>& args, Options& options, fs::path& scr
     } else if (option == "--script") {
       once(!script_file.empty());
       script_file = value();
+    } else if (option == "--record") {
+      once(!options.record.empty());
+      options.record = value();
     } else if (option == "--trace") {
       once(!options.trace.empty());
       options.trace = value();
@@ -343,7 +379,11 @@ bool parse(const std::vector<std::string>& args, Options& options, fs::path& scr
       throw UsageError{"unknown argument '" + option + "'"};
     }
   }
-  if (options.game_dir.empty() || script_file.empty()) throw UsageError{"--game-dir and --script are needed"};
+  const bool recording = !options.record.empty();
+  if (options.game_dir.empty() || script_file.empty() == !recording)
+    throw UsageError{"--game-dir and either --script or --record are needed"};
+  if (recording && (!options.draws.empty() || !options.shots.empty() || have_max_flips))
+    throw UsageError{"--draws, --shot and --max-flips replay a script; --record plays in a window"};
   if (options.line_scale > 0 && options.line.empty()) throw UsageError{"--line-scale goes with --line"};
   if (!fs::is_directory(options.game_dir)) throw UsageError{options.game_dir.string() + " is not a folder"};
   return true;
@@ -359,7 +399,7 @@ int main_with_args(const std::vector<std::string>& args, std::ostream& out, std:
       out << kUsage;
       return 0;
     }
-    options.script = read_script(script_file);
+    if (!script_file.empty()) options.script = read_script(script_file);
   } catch (const UsageError& error) {
     err << "kurvenjagd-replay: " << error.problem << " (see --help)\n";
     return 2;

@@ -6,7 +6,9 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/command_line.h"
 #include "platform/file_error.h"
 #include "track_folder/track_folder.h"
 #include "trackgen/bundle.h"
@@ -62,17 +64,19 @@ std::optional<trackgen::TrackParams> single_track(const std::map<std::string, st
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::use_utf8_console();
+  const std::vector<std::string> args = platform::utf8_arguments(argc, argv);
   std::map<std::string, std::string> options;
   std::string folder;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
     if (arg.rfind("--", 0) != 0) {
       if (!folder.empty()) return usage();
       folder = arg;
     } else if (arg == "--bundle") {
       options[arg] = "";
-    } else if (i + 1 < argc) {
-      options[arg] = argv[++i];
+    } else if (i + 1 < args.size()) {
+      options[arg] = args[++i];
     } else {
       return usage();
     }

@@ -1,32 +1,53 @@
 #include "trackkit/add_track.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "platform/file_error.h"
 #include "platform/files.h"
-#include "trackkit/catalogue_file.h"
 #include "trackkit/track_files.h"
 
 namespace trackkit {
 
 namespace fs = std::filesystem;
 
-Addition plan_addition(const std::string& track_dir, const std::string& maps_dir, const std::string& name) {
+Addition plan_addition(const std::string& track_dir, const std::string& maps_dir, const std::string& name,
+                       bool replace) {
   Addition addition;
   addition.source = fs::weakly_canonical(fs::absolute(track_dir));
   if (addition.source.filename().empty()) addition.source = addition.source.parent_path();  // "OUTDIR/"
   const std::string folder = addition.source.filename().string();
   addition.target = fs::weakly_canonical(fs::absolute(maps_dir) / folder);
+  addition.catalogue_path = catalogue_path(maps_dir);
+
+  const CatalogueFile listed = read_catalogue_file(maps_dir);
+  addition.unlocked = listed.unlocked;
+  const auto same_folder = std::find_if(listed.tracks.begin(), listed.tracks.end(),
+                                        [&](const ListedTrack& track) { return track.folder == folder; });
+  if (same_folder != listed.tracks.end()) {
+    if (!replace)
+      throw platform::FileError(addition.catalogue_path, "line " + std::to_string(same_folder->folder_line) +
+                                                             " already lists the folder \"" + folder +
+                                                             "\"; give --replace to update that track");
+    addition.updated = *same_folder;
+    addition.position = int(same_folder - listed.tracks.begin()) + 1;
+    return addition;
+  }
   std::error_code error;
   if (addition.source != addition.target && fs::exists(addition.target, error))
     throw platform::FileError(addition.target.string(), "already exists; build the track under another folder name");
-  addition.catalogue_path = catalogue_path(maps_dir);
   addition.catalogue = catalogue_with_track(maps_dir, folder, name);
+  addition.position = int(listed.tracks.size()) + 1;
   return addition;
 }
 
 void add_track(const Addition& addition) {
-  if (addition.source != addition.target) copy_track_files(addition.source.string(), addition.target.string());
+  const std::string source = addition.source.string(), target = addition.target.string();
+  if (addition.updated) {
+    if (source != target) replace_track_files(source, target);
+    return;  // listed already: maps.txt stays as it is
+  }
+  if (source != target) copy_track_files(source, target);
   platform::replace_file(addition.catalogue_path, addition.catalogue);
 }
 

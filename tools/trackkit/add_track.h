@@ -1,7 +1,11 @@
 #pragma once
-// `build --add-to`: a finished track folder joins a maps folder and its catalogue.
+// `build --add-to`: a finished track folder joins a maps folder and its catalogue, or
+// with --replace takes the place of the track of its folder name listed there.
 #include <filesystem>
+#include <optional>
 #include <string>
+
+#include "trackkit/catalogue_file.h"
 
 namespace trackkit {
 
@@ -9,15 +13,21 @@ struct Addition {
   std::filesystem::path source;  // the built track folder
   std::filesystem::path target;  // maps_dir/<its folder name>; may be the same folder
   std::string catalogue_path;
-  std::string catalogue;  // the new bytes of maps.txt
+  std::string catalogue;               // the new bytes of maps.txt; empty when updating
+  std::optional<ListedTrack> updated;  // the listed track it replaces, kept in its place
+  int position = 0;                    // in the menu, from 1
+  int unlocked = 0;                    // tracks open in the menu
 };
 
 // Checks, before anything is built or copied, that the track can join: the folder name
 // is free in `maps_dir` (or the track is built right there) and maps.txt can take it
-// with `name` (ISO 8859-1 bytes). Throws platform::FileError otherwise.
-Addition plan_addition(const std::string& track_dir, const std::string& maps_dir, const std::string& name);
+// with `name` (ISO 8859-1 bytes); with `replace`, a track of that folder listed in
+// maps.txt is updated instead. Throws platform::FileError otherwise.
+Addition plan_addition(const std::string& track_dir, const std::string& maps_dir, const std::string& name,
+                       bool replace);
 
-// Copies the track's files (unless the folder is already in place) and writes the new maps.txt.
+// Copies the track's files (unless the folder is already in place) and writes the new
+// maps.txt; an updated track's files replace the old ones, and maps.txt stays.
 void add_track(const Addition& addition);
 
 }  // namespace trackkit

@@ -33,6 +33,12 @@ std::u16string line_text(const std::string& raw) {
   return platform::read_line(raw, pos);
 }
 
+// `raw` with its text replaced by `number`, its line end kept.
+std::string with_number(const std::string& raw, long long number) {
+  const std::size_t text_end = raw.find_last_not_of(std::string("\r\n\0", 3)) + 1;  // 0 for an empty line
+  return std::to_string(number) + raw.substr(text_end);
+}
+
 }  // namespace
 
 std::string catalogue_path(const std::string& maps_dir) { return maps_dir + "/maps.txt"; }
@@ -67,13 +73,25 @@ std::string catalogue_with_track(const std::string& maps_dir, const std::string&
       throw platform::FileError(
           path, "line " + std::to_string(line + 1) + ": the folder \"" + folder + "\" is already listed");
 
-  const std::string& first = lines[0];
-  const std::size_t text_end = first.find_last_not_of(std::string("\r\n\0", 3)) + 1;  // 0 for an empty line
-  lines[0] = std::to_string(announced + 1) + first.substr(text_end);
+  lines[0] = with_number(lines[0], announced + 1);
   std::string& last_listed = lines[std::size_t(listed_end) - 1];
   if (last_listed.back() != '\n' && last_listed.back() != '\0') last_listed += "\r\n";
   lines.insert(lines.begin() + listed_end, {folder + "\r\n", name + "\r\n"});
 
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line;
+  return bytes;
+}
+
+std::string catalogue_with_unlocked(const std::string& maps_dir, int open) {
+  const CatalogueFile listed = read_catalogue_file(maps_dir);
+  if (open < 0 || open > int(listed.tracks.size()))
+    throw platform::FileError(listed.path, "lists " + std::to_string(listed.tracks.size()) + " tracks, so " +
+                                               std::to_string(open) + " cannot be open");
+  std::vector<std::string> lines = raw_lines(platform::read_file(listed.path));
+  if (lines.size() < 2) lines.resize(2, "\r\n");
+  if (lines[0].empty() || (lines[0].back() != '\n' && lines[0].back() != '\0')) lines[0] += "\r\n";
+  lines[1] = with_number(lines[1], open + kUnlockOffset);
   std::string bytes;
   for (const std::string& line : lines) bytes += line;
   return bytes;

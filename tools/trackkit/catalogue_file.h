@@ -1,6 +1,6 @@
 #pragma once
-// maps.txt, read line by line as the game reads it, and the one change the kit makes to
-// it: a track added at the end of the list.
+// maps.txt, read line by line as the game reads it, and the two changes the kit makes to
+// it: a track added at the end of the list, and the number of open tracks.
 #include <string>
 #include <vector>
 
@@ -31,5 +31,9 @@ CatalogueFile read_catalogue_file(const std::string& maps_dir);
 // their bytes; the new lines end with CR LF. Throws platform::FileError when the file
 // cannot be read, lists fewer tracks than it announces or already lists the folder.
 std::string catalogue_with_track(const std::string& maps_dir, const std::string& folder, const std::string& name);
+
+// maps.txt with line 2 saying that the first `open` tracks are open, every other line
+// kept. Throws platform::FileError when the file cannot be read or lists fewer tracks.
+std::string catalogue_with_unlocked(const std::string& maps_dir, int open);
 
 }  // namespace trackkit

@@ -1,17 +1,21 @@
 #include "trackkit/cli.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 
+#include "platform/files.h"
 #include "platform/pictures.h"
 
 #include "trackkit/add_track.h"
 #include "trackkit/build.h"
+#include "trackkit/catalogue_file.h"
 #include "trackkit/check.h"
+#include "trackkit/kept_best_lap.h"
 #include "trackkit/latin1_names.h"
 #include "trackkit/menu_name.h"
 #include "trackkit/reset_time.h"
@@ -26,19 +30,24 @@ constexpr const char* kUsage =
     "       kurvenjagd-track check MAPSDIR\n"
     "       kurvenjagd-track times MAPSDIR\n"
     "       kurvenjagd-track reset-time MAPSDIR FOLDER\n"
+    "       kurvenjagd-track unlock MAPSDIR COUNT\n"
     "       kurvenjagd-track picture TRACKDIR OUT.png [--scale S]\n";
 
 constexpr const char* kHelp =
     "build   cuts a PNG or JPEG of the whole circuit into a track folder; DESCRIPTION places\n"
-    "        the start, the three checkpoint squares and the tyre barriers (see README.md).\n"
+    "        the start, the three checkpoint squares and the tyre barriers (see README.txt).\n"
     "        OUTDIR must be new or empty; --replace builds over a track folder, removing only\n"
     "        the files a track folder holds. --add-to copies the track into MAPSDIR and lists it\n"
-    "        in maps.txt as NAME, which must fit the menu panel.\n"
+    "        in maps.txt as NAME, which must fit the menu panel. With --replace, a track listed\n"
+    "        under the same folder name is updated in place: it keeps its place and name, and\n"
+    "        its best lap when the start and the squares did not move.\n"
     "check   reports, with file and line, every problem the game would meet in MAPSDIR;\n"
     "        exit status 1 when a track cannot be raced (warnings alone leave it 0).\n"
     "times   lists every track with its lock state and best lap.\n"
     "reset-time  clears the best lap of the track in MAPSDIR/FOLDER; the file is replaced\n"
     "        as a whole, every other line kept.\n"
+    "unlock  opens the first COUNT tracks of the menu (line 2 of maps.txt); the others show a\n"
+    "        lock, though they can be raced all the same.\n"
     "picture draws the track folder TRACKDIR as one PNG: squares, start arrow, barriers and\n"
     "        the best lap; --scale S (0.01 ... 4) gives output pixels per track pixel, the\n"
     "        default fits 1600 pixels on the long side.\n";
@@ -87,17 +96,74 @@ BuildArgs build_args(const std::vector<std::string>& args) {
   return build;
 }
 
+std::string best_lap_news(BestLap best_lap) {
+  switch (best_lap) {
+    case BestLap::Kept:
+      return "; its best lap was kept (the start and the squares did not move)";
+    case BestLap::Cleared:
+      return "; its best lap was cleared: the start or a square moved, so it is another lap";
+    case BestLap::None:
+      break;
+  }
+  return "";
+}
+
+void say_where_listed(const Addition& addition, const BuildArgs& build, std::ostream& out) {
+  if (addition.updated) {
+    out << "updated \"" << utf8_from_latin1(addition.updated->name) << "\" in " << build.maps_dir;
+    if (addition.updated->name != build.name)
+      out << " (its name stays; to rename it, edit line " << addition.updated->folder_line + 1 << " of maps.txt)";
+  } else {
+    out << "added to " << build.maps_dir << " as \"" << utf8_from_latin1(build.name) << "\", track "
+        << addition.position << " of the menu";
+  }
+}
+
+void say_if_locked(const Addition& addition, const BuildArgs& build, std::ostream& out) {
+  if (addition.position <= addition.unlocked) return;
+  out << "It shows a lock in the menu (only the first " << addition.unlocked
+      << " tracks are open); it can be raced all the same, and\n"
+      << "  kurvenjagd-track unlock " << build.maps_dir << " " << addition.position << "\n"
+      << "opens it.\n";
+}
+
 int build(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const BuildArgs build = build_args(args);
   std::optional<Addition> addition;
-  if (!build.maps_dir.empty()) addition = plan_addition(build.files[2], build.maps_dir, build.name);
+  if (!build.maps_dir.empty()) addition = plan_addition(build.files[2], build.maps_dir, build.name, build.replace);
+  // The folder whose best lap may carry over: the listed track being updated, or the
+  // folder built over.
+  std::string updated_dir;
+  if (addition && addition->updated)
+    updated_dir = addition->target.string();
+  else if (build.replace)
+    updated_dir = build.files[2];
+  const std::optional<OldTrack> old = updated_dir.empty() ? std::nullopt : read_old_track(updated_dir);
+
   for (const std::string& warning : build_track(build.files[0], build.files[1], build.files[2], build.replace))
     err << "kurvenjagd-track: warning: " << warning << "\n";
   out << "built " << build.files[2] << "\n";
+  if (addition) add_track(*addition);
+  const BestLap best_lap = old ? carry_best_lap(*old, updated_dir) : BestLap::None;
   if (addition) {
-    add_track(*addition);
-    out << "added to " << build.maps_dir << " as \"" << utf8_from_latin1(build.name) << "\"\n";
+    say_where_listed(*addition, build, out);
+    out << best_lap_news(best_lap) << "\n";
+    say_if_locked(*addition, build, out);
+  } else if (best_lap != BestLap::None) {
+    out << build.files[2] << best_lap_news(best_lap) << "\n";
   }
+  return 0;
+}
+
+int unlock(const std::vector<std::string>& args, std::ostream& out) {
+  if (args.size() != 3) throw UsageError("unlock takes MAPSDIR COUNT");
+  int count = 0;
+  const std::string& text = args[2];
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+  if (error != std::errc() || end != text.data() + text.size())
+    throw UsageError("unlock: COUNT is a number of tracks, got \"" + text + "\"");
+  platform::replace_file(catalogue_path(args[1]), catalogue_with_unlocked(args[1], count));
+  out << "the first " << count << " tracks of " << args[1] << " are open in the menu\n";
   return 0;
 }
 
@@ -149,6 +215,7 @@ int run_command(const std::vector<std::string>& args, std::ostream& out, std::os
     if (command == "check") return check(args[1], out);
     if (command == "times") return times(args[1], out, err);
     if (command == "picture") return picture(args, out);
+    if (command == "unlock") return unlock(args, out);
     if (command == "reset-time") {
       if (args.size() != 3) throw UsageError("reset-time takes MAPSDIR FOLDER");
       reset_best_time(args[1], args[2]);

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/command_line.h"
 #include "trackkit/cli.h"
 
 int main(int argc, char** argv) {
-  return trackkit::run_command(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+  platform::use_utf8_console();
+  return trackkit::run_command(platform::utf8_arguments(argc, argv), std::cout, std::cerr);
 }

@@ -1,10 +1,13 @@
 #include "trackkit/track_files.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "platform/file_error.h"
+#include "platform/files.h"
 #include "track_folder/track_folder.h"
 
 namespace trackkit {
@@ -62,6 +65,29 @@ void copy_track_files(const std::string& from, const std::string& to) {
       throw platform::FileError(target.string(), "cannot be written: " + error.message());
   }
   if (error) throw platform::FileError(from, "cannot be read: " + error.message());
+}
+
+void replace_track_files(const std::string& from, const std::string& to) {
+  std::error_code error;
+  std::vector<fs::path> incoming;
+  for (const fs::directory_entry& entry : fs::directory_iterator(from, error))
+    if (entry.is_regular_file() && is_track_file_name(entry.path().filename().string()))
+      incoming.push_back(entry.path().filename());
+  if (error) throw platform::FileError(from, "cannot be read: " + error.message());
+  // data.txt last: until it is written, the old one (with its best lap) is still there.
+  std::stable_partition(incoming.begin(), incoming.end(), [](const fs::path& name) { return name != "data.txt"; });
+  // Each file is swapped in whole, as the game saves: MinGW's copy_file cannot overwrite.
+  for (const fs::path& name : incoming)
+    platform::replace_file((fs::path(to) / name).string(), platform::read_file((fs::path(from) / name).string()));
+  for (const fs::directory_entry& entry : fs::directory_iterator(to, error)) {
+    const fs::path name = entry.path().filename();
+    if (!entry.is_regular_file() || !is_track_file_name(name.string()) ||
+        std::find(incoming.begin(), incoming.end(), name) != incoming.end())
+      continue;
+    if (!fs::remove(entry.path(), error))
+      throw platform::FileError(entry.path().string(), "cannot be removed: " + error.message());
+  }
+  if (error) throw platform::FileError(to, "cannot be read: " + error.message());
 }
 
 }  // namespace trackkit

@@ -15,4 +15,9 @@ void remove_track_files(const std::string& dir);
 // Copies the track files of `from` into the new folder `to`. Throws platform::FileError.
 void copy_track_files(const std::string& from, const std::string& to);
 
+// Puts the track files of `from` in place of those of the track folder `to`: copied over
+// them, data.txt last, then the old ones `from` lacks removed. A failure part way leaves
+// the old data.txt, so the update can simply be run again. Throws platform::FileError.
+void replace_track_files(const std::string& from, const std::string& to);
+
 }  // namespace trackkit
