@@ -88,7 +88,7 @@ std::string catalogue_with_unlocked(const std::string& maps_dir, int open) {
   if (open < 0 || open > int(listed.tracks.size()))
     throw platform::FileError(listed.path, "lists " + std::to_string(listed.tracks.size()) + " tracks, so " +
                                                std::to_string(open) + " cannot be open");
-  std::vector<std::string> lines = raw_lines(platform::read_file(listed.path));
+  std::vector<std::string> lines = raw_lines(platform::read_file(listed.path, platform::kLargestTextFile));
   if (lines.size() < 2) lines.resize(2, "\r\n");
   if (lines[0].empty() || (lines[0].back() != '\n' && lines[0].back() != '\0')) lines[0] += "\r\n";
   lines[1] = with_number(lines[1], open + kUnlockOffset);
