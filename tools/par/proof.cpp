@@ -18,10 +18,12 @@ namespace fs = std::filesystem;
 // A copy of the game folder's data/ and maps/, removed when done.
 class Scratch {
  public:
-  explicit Scratch(const fs::path& game_dir)
-      : dir_(fs::temp_directory_path() /
-             ("kurvenjagd-par-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()))) {
-    fs::create_directories(dir_);
+  explicit Scratch(const fs::path& game_dir) {
+    // A name another run has taken is drawn again rather than shared.
+    for (auto tick = std::chrono::steady_clock::now().time_since_epoch().count();; ++tick) {
+      dir_ = fs::temp_directory_path() / ("kurvenjagd-par-" + std::to_string(tick));
+      if (fs::create_directory(dir_)) break;
+    }
     for (const char* part : {"data", "maps"}) fs::copy(game_dir / part, dir_ / part, fs::copy_options::recursive);
   }
   ~Scratch() {
