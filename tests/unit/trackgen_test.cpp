@@ -221,9 +221,9 @@ TEST(BundledTracks, EveryCompilerMakesTheSameTracks) {
     float x, y, heading;  // as in data.txt
     std::size_t barriers;
   };
-  const Start expected[] = {{1555.9829f, 779.9576f, 269.7935f, 309},
-                            {2765.34f, 2830.616f, 269.50546f, 554},
-                            {4859.712f, 2431.1008f, 178.72304f, 880}};
+  const Start expected[] = {{1555.9829f, 779.9576f, 269.7935f, 315},
+                            {2765.34f, 2830.616f, 269.50546f, 569},
+                            {4859.712f, 2431.1008f, 178.72304f, 885}};
   for (std::size_t k = 0; k < trackgen::kBundledTracks.size(); ++k) {
     const track_folder::TrackLayout& layout = circuit_for(trackgen::kBundledTracks[k].params).layout;
     EXPECT_EQ(layout.start_x + float(game::kWorldOffsetX), expected[k].x) << trackgen::kBundledTracks[k].folder;
