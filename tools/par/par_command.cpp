@@ -9,6 +9,7 @@
 #include "game/state/text_rules.h"
 #include "game/state/track_format.h"
 #include "par/lap_script.h"
+#include "par/off_road.h"
 #include "par/proof.h"
 #include "par/search.h"
 #include "par/shortest_lap.h"
@@ -119,6 +120,12 @@ int par_command(const std::vector<std::string>& args, std::ostream& out, std::os
   if (arguments.expected_seconds > 0 && bound_seconds < 0.8 * arguments.expected_seconds)
     out << "  warning: the shortest route allows " << seconds(bound_seconds) << " s, far below the "
         << seconds(arguments.expected_seconds) << " s expected: look for a short cut\n";
+
+  // Cutting the inside of a bend crosses grass for up to about a second on the bundled
+  // tracks; a second and a half of it (some 700 pixels) is a likely short cut.
+  for (const OffRoad& stretch : off_road(arguments.track_dir, track, drive(track, start, keys), 90))
+    out << "  warning: the lap runs on grass for " << stretch.frames << " frames from frame " << stretch.first_frame + 1
+        << ", around (" << stretch.x << ", " << stretch.y << ") of the picture: a short cut?\n";
 
   if (!arguments.keys.empty()) {
     const std::string comment = std::string(trackkit::kParComment).substr(2) + " " + hud_time(proven.best) + "\n" +
