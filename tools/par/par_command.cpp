@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <future>
 #include <ostream>
 #include <stdexcept>
 
@@ -73,8 +74,10 @@ int par_command(const std::vector<std::string>& args, std::ostream& out, std::os
   if (!parse(args, arguments, err)) return 2;
   const auto began = std::chrono::steady_clock::now();
   const TrackRun track = start_track(arguments.track_dir);
+  // The bound's finer grid takes as long as the guide: one on each core.
+  std::future<double> bound = std::async(std::launch::async, [&track] { return shortest_lap(track); });
   const Guide guide = lap_guide(track);
-  const double bound_route = shortest_lap(track);
+  const double bound_route = bound.get();
   const double bound_seconds = bound_route / 8.0 / 60.0;
 
   SearchSettings settings;
