@@ -13,7 +13,7 @@
 namespace par {
 
 struct SearchSettings {
-  int beam = 2000;  // cars kept after each decision
+  int beam = 5000;  // cars kept after each decision
   int frames_per_decision = 4;
   int most_frames = 60 * 600;  // a lap not found by then is given up
   int threads = 2;
