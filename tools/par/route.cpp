@@ -66,7 +66,8 @@ std::vector<float> spread(const CellGrid& grid, std::vector<float> distance) {
                               {2, 1}, {1, 2}, {-1, 2}, {-2, 1}, {-2, -1}, {-1, -2}, {1, -2}, {2, -1}};
     std::array<Step, 16> made{};
     for (std::size_t i = 0; i < 16; ++i)
-      made[i] = {moves[i][0], moves[i][1], float(std::sqrt(double(moves[i][0] * moves[i][0] + moves[i][1] * moves[i][1])))};
+      made[i] = {moves[i][0], moves[i][1],
+                 float(std::sqrt(double(moves[i][0] * moves[i][0] + moves[i][1] * moves[i][1])))};
     return made;
   }();
   using Entry = std::pair<float, std::size_t>;
