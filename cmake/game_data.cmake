@@ -29,4 +29,16 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E touch ${MAPS_DIR}/.bundled
   DEPENDS kurvenjagd-trackgen
   COMMENT "Generating the bundled tracks in maps/")
-add_custom_target(game_data ALL DEPENDS ${FONT_FILES} ${ART_FILES} ${MAPS_DIR}/.bundled)
+# Each bundled track's author lap (`kurvenjagd-track par --keys`) goes into its folder.
+file(GLOB AUTHOR_LAPS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/author-laps/*.keys)
+set(AUTHOR_LAP_FILES)
+foreach(lap ${AUTHOR_LAPS})
+  get_filename_component(track ${lap} NAME_WE)
+  add_custom_command(
+    OUTPUT ${MAPS_DIR}/${track}/author.keys
+    COMMAND ${CMAKE_COMMAND} -E copy ${lap} ${MAPS_DIR}/${track}/author.keys
+    DEPENDS ${lap} ${MAPS_DIR}/.bundled
+    COMMENT "Laying out the author lap of ${track}")
+  list(APPEND AUTHOR_LAP_FILES ${MAPS_DIR}/${track}/author.keys)
+endforeach()
+add_custom_target(game_data ALL DEPENDS ${FONT_FILES} ${ART_FILES} ${MAPS_DIR}/.bundled ${AUTHOR_LAP_FILES})

@@ -10,9 +10,10 @@
 
 #include "game/state/geometry.h"
 #include "game/state/track_format.h"
+#include "par/route.h"
+#include "par/shortest_lap.h"
 #include "platform/file_error.h"
 #include "platform/pictures.h"
-#include "support/shortest_drive.h"
 #include "support/temp_folder.h"
 #include "track_folder/track_folder.h"
 #include "trackgen/bundle.h"
@@ -220,9 +221,9 @@ TEST(BundledTracks, EveryCompilerMakesTheSameTracks) {
     float x, y, heading;  // as in data.txt
     std::size_t barriers;
   };
-  const Start expected[] = {{1555.9829f, 779.9576f, 269.7935f, 309},
-                            {2765.34f, 2830.616f, 269.50546f, 554},
-                            {4859.712f, 2431.1008f, 178.72304f, 880}};
+  const Start expected[] = {{1555.9829f, 779.9576f, 269.7935f, 315},
+                            {2765.34f, 2830.616f, 269.50546f, 569},
+                            {4859.712f, 2431.1008f, 178.72304f, 885}};
   for (std::size_t k = 0; k < trackgen::kBundledTracks.size(); ++k) {
     const track_folder::TrackLayout& layout = circuit_for(trackgen::kBundledTracks[k].params).layout;
     EXPECT_EQ(layout.start_x + float(game::kWorldOffsetX), expected[k].x) << trackgen::kBundledTracks[k].folder;
@@ -232,34 +233,36 @@ TEST(BundledTracks, EveryCompilerMakesTheSameTracks) {
   }
 }
 
-// Leaving the road gains nothing: between consecutive checkpoint squares, the shortest
-// drive that touches no tyre stack is at least 90 % as long as the shortest drive on the
-// road and its kerbs. That drive, not the centre line, is the yardstick: on a twisty track
-// a clean line is more than 10 % shorter than the centre line.
-TEST(BundledTracks, NoShortCutAcrossTheGrass) {
-  constexpr double kCell = 4;
+// Leaving the road gains nothing: round the whole lap, the shortest route of the car's
+// centre that touches squares 2, 3 and 1 in order without touching a tyre stack is at
+// least 90 % as long as the shortest that keeps to the road and its kerbs. Both routes
+// only have to touch each square, as a lap does. The stacks close only the cells of two
+// pixels that lie wholly where the car's box surely touches them, so a channel narrower
+// than a cell still counts as open: no gap hides between the cells' centres.
+TEST(BundledTracks, NoShortCutPastTheTyreStacks) {
+  constexpr double kCell = 2, kMargin = 300;
   for (const trackgen::BundledTrack& track : trackgen::kBundledTracks) {
     const Circuit& circuit = circuit_for(track.params);
-    // The car may drive past the picture's edge, so the grid reaches beyond it.
-    const Vec2 top_left{-300, -300};
-    const Vec2 bottom_right{track.params.width + 300.0, track.params.height + 300.0};
-    test_support::DriveGrid clear(top_left, bottom_right, kCell);
-    for (const Corner& stack : circuit.layout.barriers) {
-      clear.close_box({stack.x - kCarBox / 2.0, stack.y - kCarBox / 2.0},
-                      {stack.x + trackgen::kTyreSize + kCarBox / 2.0, stack.y + trackgen::kTyreSize + kCarBox / 2.0});
-    }
-    test_support::DriveGrid road(top_left, bottom_right, kCell);
+    const Vec2 top_left{-kMargin, -kMargin};
+    const Vec2 bottom_right{track.params.width + kMargin, track.params.height + kMargin};
+    par::CellGrid fenced(top_left.x, top_left.y, bottom_right.x, bottom_right.y, kCell);
+    std::vector<par::Box> stacks;
+    for (const Corner& stack : circuit.layout.barriers)
+      stacks.push_back(par::barrier_reach(stack.x, stack.y, trackgen::kTyreSize, trackgen::kTyreSize, 0));
+    fenced.close_covered(stacks);
+    par::CellGrid road = fenced;
     const trackgen::NearestMap nearest = trackgen::nearest_points(circuit.line, top_left, bottom_right, int(kCell));
+    ASSERT_EQ(nearest.columns, road.columns);
     for (std::size_t i = 0; i < road.free.size(); ++i)
       road.free[i] = nearest.distance[i] <= trackgen::kHalfWidth + trackgen::kKerbWidth;
-    for (std::size_t k = 0; k < 3; ++k) {
-      const Corner from = circuit.layout.squares[k], to = circuit.layout.squares[(k + 1) % 3];
-      const Vec2 a{from.x + kSquare / 2.0, from.y + kSquare / 2.0}, b{to.x + kSquare / 2.0, to.y + kSquare / 2.0};
-      const double on_road = test_support::shortest_drive(road, a, b);
-      const double anywhere = test_support::shortest_drive(clear, a, b);
-      ASSERT_GT(on_road, 0) << track.folder;
-      EXPECT_GE(anywhere, 0.9 * on_road) << track.folder << ", square " << k + 1 << " to " << (k + 1) % 3 + 1;
-    }
+    par::Touch touch{};
+    for (std::size_t k = 0; k < 3; ++k)
+      touch[k] = par::square_reach(circuit.layout.squares[k].x, circuit.layout.squares[k].y, 0);
+
+    const double anywhere = par::lap_route(fenced, touch).lap, on_road = par::lap_route(road, touch).lap;
+    ASSERT_LT(on_road, par::kNoRoute) << track.folder;
+    EXPECT_GE(anywhere, 0.9 * on_road) << track.folder << ": " << anywhere << " px past the stacks, " << on_road
+                                       << " px on the road";
   }
 }
 

@@ -26,6 +26,11 @@ constexpr double kClosest = kHalfWidth + kKerbWidth + kClearOfKerbs + kTyreSize 
 constexpr double kEdgeSpacing = 42;
 // A wall that ends this near the road is carried on to it.
 constexpr double kReachToTheRoad = 450;
+// Two stacks this far apart across or along leave room for a car's box between them
+// (28 + 16, less a little for rounding their corners to whole pixels).
+constexpr double kCarGap = 43.5;
+// Stacks nearer than this to each other are looked at for such a gap.
+constexpr double kGapReach = 90;
 
 // Cells where the nearest road jumps from one part of the lap to a far one.
 std::vector<Vec2> wall_line(const CentreLine& line, const NearestMap& map) {
@@ -54,7 +59,9 @@ class Stacks {
   explicit Stacks(const NearestMap& map) : map_(map), near_(map.point.size()) {}
 
   void add_unless_crowded(Vec2 centre) {
-    if (!within(centre, kSpacing).empty()) return;
+    if (within(centre, kSpacing).empty()) add(centre);
+  }
+  void add(Vec2 centre) {
     near_[cell_of(centre)].push_back(centres_.size());
     centres_.push_back(centre);
   }
@@ -104,6 +111,40 @@ void close_the_ends(const NearestMap& map, int width, int height, Stacks& stacks
   }
 }
 
+// Where two walls meet, or a wall meets the fence round the picture, their stacks may
+// stand far enough apart for a car's box to slip through. A stack halfway between two
+// such stacks with none between them closes the gap, unless it would stand nearer the
+// road than walls do; the new stacks' own gaps are looked at again until none is left.
+bool stack_between(const Stacks& stacks, Vec2 a, Vec2 b) {
+  const Vec2 along = b - a;
+  const double span = length(along);
+  for (const Vec2 other : stacks.within(a + along * 0.5, span / 2)) {
+    const double t = ((other.x - a.x) * along.x + (other.y - a.y) * along.y) / (span * span);
+    if (t <= 0.05 || t >= 0.95) continue;  // a or b themselves
+    if (length(a + along * t - other) < kTyreSize / 2.0 + kCarGap / 4) return true;
+  }
+  return false;
+}
+
+void close_the_gaps(const NearestMap& map, Stacks& stacks) {
+  for (bool added = true; added;) {
+    added = false;
+    const std::vector<Vec2> placed = stacks.centres();
+    for (const Vec2 stack : placed) {
+      for (const Vec2 other : stacks.within(stack, kGapReach)) {
+        const Vec2 apart = other - stack;
+        if (apart.x < 0 || (apart.x == 0 && apart.y <= 0)) continue;  // each pair once
+        if (std::max(std::fabs(apart.x), std::fabs(apart.y)) <= kCarGap || stack_between(stacks, stack, other))
+          continue;
+        const Vec2 middle = stack + apart * 0.5;
+        if (map.distance[stacks.cell_of(middle)] < kClosest) continue;
+        stacks.add(middle);
+        added = true;
+      }
+    }
+  }
+}
+
 // A fence round the whole picture, as far in as walls stand: the wall lines that reach
 // the edge end at it, so no car gets round them on the outside.
 void fence_the_edge(int width, int height, Stacks& stacks) {
@@ -125,6 +166,7 @@ std::vector<Vec2> stack_centres(const CentreLine& line, const NearestMap& map, i
     if (centre.x >= edge && centre.y >= edge && centre.x <= width - edge && centre.y <= height - edge)
       stacks.add_unless_crowded(centre);
   close_the_ends(map, width, height, stacks);
+  close_the_gaps(map, stacks);
   return stacks.centres();
 }
 

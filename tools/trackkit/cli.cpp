@@ -31,7 +31,8 @@ constexpr const char* kUsage =
     "       kurvenjagd-track times MAPSDIR\n"
     "       kurvenjagd-track reset-time MAPSDIR FOLDER\n"
     "       kurvenjagd-track unlock MAPSDIR COUNT\n"
-    "       kurvenjagd-track picture TRACKDIR OUT.png [--scale S]\n";
+    "       kurvenjagd-track picture TRACKDIR OUT.png [--scale S]\n"
+    "       kurvenjagd-track par TRACKDIR [--seconds S] [--keys OUT.keys] [--line OUT.png]\n";
 
 constexpr const char* kHelp =
     "build   cuts a PNG or JPEG of the whole circuit into a track folder; DESCRIPTION places\n"
@@ -50,7 +51,13 @@ constexpr const char* kHelp =
     "        lock, though they can be raced all the same.\n"
     "picture draws the track folder TRACKDIR as one PNG: squares, start arrow, barriers and\n"
     "        the best lap; --scale S (0.01 ... 4) gives output pixels per track pixel, the\n"
-    "        default fits 1600 pixels on the long side.\n";
+    "        default fits 1600 pixels on the long side.\n"
+    "par     finds the fastest lap the game allows on TRACKDIR (a folder in a game folder's\n"
+    "        maps/) and proves it by replaying it: prints the par as the HUD shows it, its\n"
+    "        frames, splits and medal times, and the lower bound of the shortest route.\n"
+    "        --keys writes the lap as a key script for kurvenjagd-replay (author.keys in the\n"
+    "        track's folder makes it the track's author lap), --line draws it, --seconds S\n"
+    "        warns when the shortest route allows far less than the S seconds expected.\n";
 
 class UsageError : public std::runtime_error {
  public:

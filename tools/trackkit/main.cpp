@@ -1,13 +1,17 @@
-// kurvenjagd-track: makes a track folder from a picture, checks maps folders and lists
-// best times. See --help.
+// kurvenjagd-track: makes a track folder from a picture, checks maps folders, lists best
+// times and finds a track's par. See --help.
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "par/par_command.h"
 #include "platform/command_line.h"
 #include "trackkit/cli.h"
 
 int main(int argc, char** argv) {
   platform::use_utf8_console();
-  return trackkit::run_command(platform::utf8_arguments(argc, argv), std::cout, std::cerr);
+  const std::vector<std::string> args = platform::utf8_arguments(argc, argv);
+  // par sits over the replay runner, which itself uses this kit, so it is wired in here.
+  if (!args.empty() && args[0] == "par") return par::run_par(args, std::cout, std::cerr);
+  return trackkit::run_command(args, std::cout, std::cerr);
 }

@@ -9,6 +9,7 @@
 #include "platform/file_error.h"
 #include "trackkit/catalogue_file.h"
 #include "trackkit/latin1_names.h"
+#include "trackkit/medals.h"
 #include "trackkit/text_lines.h"
 
 using namespace game;
@@ -34,11 +35,16 @@ std::vector<TrackTime> track_times(const std::string& maps_dir) {
   const CatalogueFile catalogue = read_catalogue_file(maps_dir);
   std::vector<TrackTime> times;
   for (const ListedTrack& track : catalogue.tracks) {
-    TrackTime time{utf8_from_latin1(track.name), track.locked, "", ""};
+    TrackTime time{utf8_from_latin1(track.name), track.locked, "", "", "", ""};
     try {
       if (const std::string problem = folder_name_problem(track.folder); !problem.empty())
         throw platform::FileError(catalogue.path, "line " + std::to_string(track.folder_line) + ": " + problem);
       time.best = best_lap(maps_dir + "/" + track.folder + "/data.txt");
+      if (const std::optional<int> par = recorded_par(maps_dir + "/" + track.folder)) {
+        time.par = medal_text(*par);
+        const std::optional<int> best = milliseconds(time.best);
+        time.medal = best ? medal_earned(medals_for(*par), *best) : "–";
+      }
     } catch (const platform::FileError& error) {
       time.best = "?";
       time.problem = error.what();
@@ -55,7 +61,11 @@ std::string times_table(const std::vector<TrackTime>& times) {
   for (const TrackTime& time : times) {
     table += time.name + std::string(width - characters(time.name) + 2, ' ');
     table += time.locked ? "locked  " : "open    ";
-    table += time.best + "\n";
+    table += time.best;
+    if (!time.par.empty())
+      table += std::string(characters(time.best) < 8 ? 8 - characters(time.best) : 1, ' ') + "par " + time.par + "  " +
+               time.medal;
+    table += "\n";
   }
   return table;
 }

@@ -10,12 +10,15 @@ struct TrackTime {
   bool locked = false;
   std::string best;     // cut to three decimals like the HUD, "–" for none
   std::string problem;  // why data.txt could not be read; empty when it could
+  std::string par;      // the author lap's time, empty without author.keys
+  std::string medal;    // what the best lap earns against the par, "–" for none
 };
 
 // Throws platform::FileError when maps.txt cannot be read.
 std::vector<TrackTime> track_times(const std::string& maps_dir);
 
-// One line per track: name, "open" or "locked", best lap; in columns.
+// One line per track: name, "open" or "locked", best lap, and for a track with an
+// author lap its par and the medal the best lap earns; in columns.
 std::string times_table(const std::vector<TrackTime>& times);
 
 }  // namespace trackkit

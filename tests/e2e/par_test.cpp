@@ -1,0 +1,87 @@
+// kurvenjagd-track par on a small fixture track: the lap it finds replays to exactly the
+// par it prints, the search gives the same keys every run, and bad arguments are refused.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "par/par_command.h"
+#include "replay/replay.h"
+#include "support/game_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::GameDir;
+
+struct ParRun {
+  int status;
+  std::string out, err;
+};
+
+ParRun par(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int status = par::run_par(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+std::string line(const std::string& text, int index) {
+  std::istringstream in(text);
+  std::string found;
+  for (int i = 0; i <= index; ++i) std::getline(in, found);
+  return found;
+}
+
+// The last field of the trace's last row.
+std::string last_best_time(const std::string& trace) {
+  const std::string last = trace.substr(trace.find_last_of('\n', trace.size() - 2) + 1);
+  return last.substr(last.find_last_of(',') + 1, last.find_last_not_of("\r\n") - last.find_last_of(','));
+}
+
+TEST(Par, TheLapReplaysToExactlyThePrintedParAndIsFoundAlikeEachTime) {
+  GameDir dir({test_support::track()});
+  const std::string track = (dir.root() / "maps" / "oval").string();
+  const ParRun first = par({"par", track, "--keys", (dir.root() / "first.keys").string()});
+  ASSERT_EQ(first.status, 0) << first.err;
+  const ParRun second = par({"par", track, "--keys", (dir.root() / "second.keys").string()});
+  ASSERT_EQ(second.status, 0) << second.err;
+  const std::string keys = dir.read("first.keys");
+  EXPECT_EQ(keys, dir.read("second.keys"));
+
+  // "# Autorenzeit: 5.016", then "# kurvenjagd-track par: Beste_Zeit 5.01599979 after 301 frames".
+  const std::string hud = line(keys, 0).substr(std::string("# Autorenzeit: ").size());
+  const std::string best = line(keys, 1).substr(std::string("# kurvenjagd-track par: Beste_Zeit ").size());
+  EXPECT_NE(first.out.find("oval: par " + hud + " "), std::string::npos) << first.out;
+  EXPECT_NE(first.out.find("Beste_Zeit " + best.substr(0, best.find(' ')) + ")"), std::string::npos) << first.out;
+
+  replay::Options options;
+  options.game_dir = dir.root();  // a best time saved here does not matter any more
+  options.script = keys;
+  options.trace = dir.root() / "trace.csv";
+  ASSERT_EQ(replay::run(options), 0);
+  EXPECT_EQ(last_best_time(dir.read("trace.csv")), best.substr(0, best.find(' ')));
+}
+
+TEST(Par, RefusesWhatItCannotSearch) {
+  GameDir dir({test_support::track()});
+  const std::string track = (dir.root() / "maps" / "oval").string();
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"par"}, 2, "par takes TRACKDIR"},
+      {{"par", track, "--seconds", "zehn"}, 2, "--seconds takes a lap time in seconds"},
+      {{"par", track, "--seconds", "-3"}, 2, "--seconds takes a lap time in seconds"},
+      {{"par", track, "--keys"}, 2, "--keys takes one value"},
+      {{"par", track, track}, 2, "par takes one TRACKDIR"},
+      {{"par", (dir.root() / "maps" / "nowhere").string()}, 1, "does not list the track nowhere"},
+  };
+  for (const Case& c : cases) {
+    const ParRun run = par(c.args);
+    EXPECT_EQ(run.status, c.status) << c.message;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+}
+
+}  // namespace

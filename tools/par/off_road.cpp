@@ -1,0 +1,64 @@
+#include "par/off_road.h"
+
+#include <map>
+
+#include "game/race/track_loader.h"
+#include "game/state/track_format.h"
+#include "platform/pictures.h"
+
+namespace par {
+
+namespace {
+
+// Decodes each tile once, when a car first drives over it.
+class Tiles {
+ public:
+  explicit Tiles(std::filesystem::path dir) : dir_(std::move(dir)) {}
+
+  bool grass(int x, int y) {
+    const int column = x / game::kTileSize, row = y / game::kTileSize;
+    auto found = tiles_.find({column, row});
+    if (found == tiles_.end())
+      found = tiles_
+                  .emplace(std::pair{column, row},
+                           platform::decode_picture((dir_ / game::tile_file_name(column, row)).string()))
+                  .first;
+    const platform::Pixels& tile = found->second;
+    const int tx = x % game::kTileSize, ty = y % game::kTileSize;
+    if (tx >= tile.width || ty >= tile.height) return false;
+    const std::uint8_t* pixel = tile.at(tx, ty);
+    const int red = pixel[0], green = pixel[1], blue = pixel[2];
+    return green > red + 12 && green > blue + 12;
+  }
+
+ private:
+  std::filesystem::path dir_;
+  std::map<std::pair<int, int>, platform::Pixels> tiles_;
+};
+
+}  // namespace
+
+std::vector<OffRoad> off_road(const std::filesystem::path& track_dir, const TrackRun& track,
+                              const std::vector<Car>& cars, int least_frames) {
+  Tiles tiles(track_dir);
+  std::vector<OffRoad> stretches;
+  int first = -1;
+  for (std::size_t i = 0; i <= cars.size(); ++i) {
+    bool on_grass = false;
+    if (i < cars.size()) {
+      const int x = int(cars[i].x) - game::kWorldOffsetX, y = int(cars[i].y) - game::kWorldOffsetY;
+      on_grass = x >= 0 && y >= 0 && x < track.picture_width && y < track.picture_height && tiles.grass(x, y);
+    }
+    if (on_grass && first < 0) first = int(i);
+    if (on_grass || first < 0) continue;
+    if (int(i) - first >= least_frames) {
+      const Car& middle = cars[std::size_t(first + int(i)) / 2];
+      stretches.push_back(
+          {first, int(i) - first, int(middle.x) - game::kWorldOffsetX, int(middle.y) - game::kWorldOffsetY});
+    }
+    first = -1;
+  }
+  return stretches;
+}
+
+}  // namespace par

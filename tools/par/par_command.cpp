@@ -1,0 +1,155 @@
+#include "par/par_command.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <future>
+#include <ostream>
+#include <stdexcept>
+
+#include "game/state/text_rules.h"
+#include "game/state/track_format.h"
+#include "par/lap_script.h"
+#include "par/off_road.h"
+#include "par/proof.h"
+#include "par/search.h"
+#include "par/shortest_lap.h"
+#include "platform/files.h"
+#include "trackkit/medals.h"
+
+namespace par {
+
+namespace {
+
+struct Arguments {
+  std::string track_dir;
+  double expected_seconds = 0;  // 0: none given
+  std::string keys, line;
+};
+
+bool parse(const std::vector<std::string>& args, Arguments& parsed, std::ostream& err) {
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--seconds" || arg == "--keys" || arg == "--line") {
+      if (i + 1 == args.size()) {
+        err << "kurvenjagd-track: " << arg << " takes one value\n";
+        return false;
+      }
+      const std::string& value = args[++i];
+      if (arg == "--keys") parsed.keys = value;
+      if (arg == "--line") parsed.line = value;
+      if (arg == "--seconds") {
+        char* end = nullptr;
+        parsed.expected_seconds = std::strtod(value.c_str(), &end);
+        if (value.empty() || *end != '\0' || !(parsed.expected_seconds > 0 && parsed.expected_seconds < 3600)) {
+          err << "kurvenjagd-track: --seconds takes a lap time in seconds, got \"" << value << "\"\n";
+          return false;
+        }
+      }
+    } else if (parsed.track_dir.empty()) {
+      parsed.track_dir = arg;
+    } else {
+      err << "kurvenjagd-track: par takes one TRACKDIR, got also \"" << arg << "\"\n";
+      return false;
+    }
+  }
+  if (parsed.track_dir.empty()) err << "kurvenjagd-track: par takes TRACKDIR\n";
+  return !parsed.track_dir.empty();
+}
+
+std::string seconds(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", value);
+  return text;
+}
+
+std::string hud_time(float value) {
+  std::string text;
+  for (char16_t unit : game::GetFloat(value, 3)) text += char(unit);
+  return text;
+}
+
+int par_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  Arguments arguments;
+  if (!parse(args, arguments, err)) return 2;
+  const auto began = std::chrono::steady_clock::now();
+  const TrackRun track = start_track(arguments.track_dir);
+  // The bound's finer grid takes as long as the guide: one on each core.
+  std::future<double> bound = std::async(std::launch::async, [&track] { return shortest_lap(track); });
+  const Guide guide = lap_guide(track);
+  const double bound_route = bound.get();
+  const double bound_seconds = bound_route / 8.0 / 60.0;
+
+  SearchSettings settings;
+  const auto progress = [&](int lap, int frame) {
+    if (frame % 120 != 0) return;
+    err << "\rkurvenjagd-track: par: lap " << lap << ", frame " << frame << "   " << std::flush;
+  };
+  const Car start = track.after_first_frame;
+  std::vector<Keys> keys =
+      search_lap(track, guide, start, start.crossings + 1, settings, [&](int frame) { progress(1, frame); });
+  if (!keys.empty()) {
+    // The flying lap: from the first lap's end round once more.
+    const Car flying = drive(track, start, keys).back();
+    const std::vector<Keys> second =
+        search_lap(track, guide, flying, flying.crossings + 1, settings, [&](int frame) { progress(2, frame); });
+    keys.insert(keys.end(), second.begin(), second.end());
+  }
+  err << "\n";
+  if (keys.empty()) {
+    err << "kurvenjagd-track: par: found no lap on " << arguments.track_dir << "\n";
+    return 1;
+  }
+
+  const std::string unproven = lap_script(track.menu_position, keys, "");
+  const ProvenLap proven = prove(track.game_dir, unproven, arguments.line);
+  if (proven.best <= 0) {
+    err << "kurvenjagd-track: par: the replayed lap did not count on " << arguments.track_dir << "\n";
+    return 1;
+  }
+  const double search_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  const trackkit::Medals medals = trackkit::medals_for(*trackkit::milliseconds(hud_time(proven.best)));
+
+  out << track.folder << ": par " << hud_time(proven.best) << " (" << proven.frames << " frames; Beste_Zeit "
+      << proven.best_in_trace << ")\n";
+  out << "  splits: square 1 to 2 " << seconds(proven.split_ms[0] / 1000.0) << ", 2 to 3 "
+      << seconds(proven.split_ms[1] / 1000.0) << ", 3 to 1 " << seconds(proven.split_ms[2] / 1000.0) << "\n";
+  out << "  lower bound " << seconds(bound_seconds) << " (route of " << std::lround(bound_route)
+      << " px at 8 px a frame, turning ignored); par / bound " << seconds(proven.best / bound_seconds) << "\n";
+  out << "  medals: author " << trackkit::medal_text(medals.author_ms) << ", gold "
+      << trackkit::medal_text(medals.gold_ms) << ", silver " << trackkit::medal_text(medals.silver_ms) << ", bronze "
+      << trackkit::medal_text(medals.bronze_ms) << "\n";
+  out << "  searched in " << seconds(search_seconds) << " s\n";
+  if (arguments.expected_seconds > 0 && bound_seconds < 0.8 * arguments.expected_seconds)
+    out << "  warning: the shortest route allows " << seconds(bound_seconds) << " s, far below the "
+        << seconds(arguments.expected_seconds) << " s expected: look for a short cut\n";
+
+  // Cutting the inside of a bend crosses grass for up to about a second on the bundled
+  // tracks; a second and a half of it (some 700 pixels) is a likely short cut.
+  for (const OffRoad& stretch : off_road(arguments.track_dir, track, drive(track, start, keys), 90))
+    out << "  warning: the lap runs on grass for " << stretch.frames << " frames from frame " << stretch.first_frame + 1
+        << ", around (" << stretch.x << ", " << stretch.y << ") of the picture: a short cut?\n";
+
+  if (!arguments.keys.empty()) {
+    const std::string comment = std::string(trackkit::kParComment).substr(2) + " " + hud_time(proven.best) + "\n" +
+                                "kurvenjagd-track par: Beste_Zeit " + proven.best_in_trace + " after " +
+                                std::to_string(proven.frames) + " frames";
+    platform::replace_file(arguments.keys, lap_script(track.menu_position, keys, comment));
+    out << "  keys in " << arguments.keys << "\n";
+  }
+  if (!arguments.line.empty()) out << "  line in " << arguments.line << "\n";
+  return 0;
+}
+
+}  // namespace
+
+int run_par(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  try {
+    return par_command(args, out, err);
+  } catch (const std::exception& error) {  // platform::FileError, a catalogue without the track
+    err << "kurvenjagd-track: par: " << error.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace par

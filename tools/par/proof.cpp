@@ -1,0 +1,96 @@
+#include "par/proof.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+#include "replay/replay.h"
+
+namespace par {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A copy of the game folder's data/ and maps/, removed when done.
+class Scratch {
+ public:
+  explicit Scratch(const fs::path& game_dir) {
+    // A name another run has taken is drawn again rather than shared.
+    for (auto tick = std::chrono::steady_clock::now().time_since_epoch().count();; ++tick) {
+      dir_ = fs::temp_directory_path() / ("kurvenjagd-par-" + std::to_string(tick));
+      if (fs::create_directory(dir_)) break;
+    }
+    for (const char* part : {"data", "maps"}) fs::copy(game_dir / part, dir_ / part, fs::copy_options::recursive);
+  }
+  ~Scratch() {
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+  const fs::path& dir() const { return dir_; }
+
+ private:
+  fs::path dir_;
+};
+
+struct Row {
+  int clock = 0, laps = 0, next = 0;
+  float best = 0;
+  std::string best_text;
+};
+
+std::vector<Row> read_trace(const fs::path& path) {
+  std::ifstream file(path);
+  std::vector<Row> rows;
+  std::string line;
+  std::getline(file, line);  // the header
+  while (std::getline(file, line)) {
+    std::vector<std::string> fields;
+    std::istringstream cells(line);
+    for (std::string cell; std::getline(cells, cell, ',');) fields.push_back(cell);
+    if (fields.size() != 15) throw std::runtime_error(path.string() + ": a trace row without 15 fields");
+    rows.push_back({std::atoi(fields[1].c_str()), std::atoi(fields[9].c_str()), std::atoi(fields[10].c_str()),
+                    std::strtof(fields[14].c_str(), nullptr), fields[14]});
+  }
+  return rows;
+}
+
+}  // namespace
+
+ProvenLap prove(const fs::path& game_dir, const std::string& script, const fs::path& line) {
+  const Scratch scratch(game_dir);
+  replay::Options options;
+  options.game_dir = scratch.dir();
+  options.script = script;
+  options.trace = scratch.dir() / "trace.csv";
+  if (!line.empty()) options.line = fs::absolute(line);
+  replay::run(options);
+  const std::vector<Row> rows = read_trace(options.trace);
+
+  ProvenLap lap;
+  if (rows.empty() || rows.back().best <= 0) return lap;
+  lap.best = rows.back().best;
+  lap.best_in_trace = rows.back().best_text;
+  // The lap that set the best time ends on the row where Beste_Zeit first takes its value.
+  std::size_t end = 0;
+  while (rows[end].best != lap.best) ++end;
+  std::size_t start = end;
+  while (start > 0 && rows[start - 1].laps == rows[end].laps - 1) --start;
+  const std::size_t lap_start = start;  // the row whose crossing began it
+  lap.frames = int(end - lap_start);
+  int at = rows[lap_start].clock, part = 0;
+  for (std::size_t i = lap_start + 1; i <= end && part < 3; ++i) {
+    const bool left_square = rows[i].next != rows[i - 1].next || i == end;
+    if (!left_square) continue;
+    lap.split_ms[part++] = rows[i].clock - at;
+    at = rows[i].clock;
+  }
+  return lap;
+}
+
+}  // namespace par

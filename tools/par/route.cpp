@@ -1,0 +1,128 @@
+#include "par/route.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <queue>
+#include <utility>
+
+namespace par {
+
+CellGrid::CellGrid(double left_, double top_, double right, double bottom, double cell_)
+    : left(left_),
+      top(top_),
+      cell(cell_),
+      columns(int(std::ceil((right - left_) / cell_))),
+      rows(int(std::ceil((bottom - top_) / cell_))),
+      free(std::size_t(columns) * std::size_t(rows), 1) {}
+
+long long CellGrid::cell_of(double x, double y) const {
+  const double column = std::floor((x - left) / cell), row = std::floor((y - top) / cell);
+  if (column < 0 || row < 0 || column >= columns || row >= rows) return -1;
+  return (long long)at(int(column), int(row));
+}
+
+void CellGrid::close_covered(const std::vector<Box>& boxes) {
+  // Marks the covered part of each cell on a raster of quarter cells; a cell closes when
+  // all sixteen of its parts are covered. The boxes' edges lie on whole pixels, and a
+  // cell of two pixels has parts of half a pixel, so covering is exact there.
+  constexpr int kParts = 4;
+  const double part = cell / kParts;
+  const int part_columns = columns * kParts, part_rows = rows * kParts;
+  std::vector<unsigned char> covered(std::size_t(part_columns) * std::size_t(part_rows), 0);
+  for (const Box& box : boxes) {
+    const int first_x = std::max(0, int(std::ceil((box.left - left) / part)));
+    const int last_x = std::min(part_columns, int(std::floor((box.right - left) / part))) - 1;
+    const int first_y = std::max(0, int(std::ceil((box.top - top) / part)));
+    const int last_y = std::min(part_rows, int(std::floor((box.bottom - top) / part))) - 1;
+    for (int y = first_y; y <= last_y; ++y)
+      std::fill(covered.begin() + std::ptrdiff_t(std::size_t(y) * std::size_t(part_columns) + std::size_t(first_x)),
+                covered.begin() + std::ptrdiff_t(std::size_t(y) * std::size_t(part_columns) + std::size_t(last_x) + 1),
+                1);
+  }
+  for (int row = 0; row < rows; ++row)
+    for (int column = 0; column < columns; ++column) {
+      bool all = true;
+      for (int y = 0; y < kParts && all; ++y)
+        for (int x = 0; x < kParts && all; ++x)
+          all = covered[std::size_t(row * kParts + y) * std::size_t(part_columns) + std::size_t(column * kParts + x)];
+      if (all) free[at(column, row)] = 0;
+    }
+}
+
+namespace {
+
+struct Step {
+  int dx, dy;
+  float length;
+};
+
+// Shortest routes back from the seeded cells (their value is what remains from there).
+// Steps go between free cells only; every tyre stack closes a band many cells wide, so no
+// step jumps one.
+std::vector<float> spread(const CellGrid& grid, std::vector<float> distance) {
+  static const std::array<Step, 16> steps = [] {
+    const int moves[16][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1},   {1, -1},  {-1, 1}, {-1, -1},
+                              {2, 1}, {1, 2}, {-1, 2}, {-2, 1}, {-2, -1}, {-1, -2}, {1, -2}, {2, -1}};
+    std::array<Step, 16> made{};
+    for (std::size_t i = 0; i < 16; ++i)
+      made[i] = {moves[i][0], moves[i][1],
+                 float(std::sqrt(double(moves[i][0] * moves[i][0] + moves[i][1] * moves[i][1])))};
+    return made;
+  }();
+  using Entry = std::pair<float, std::size_t>;
+  std::vector<Entry> seeds;
+  for (std::size_t i = 0; i < distance.size(); ++i)
+    if (distance[i] < kNoRoute) seeds.push_back({distance[i], i});
+  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open(std::greater<>(), std::move(seeds));
+  const auto cell = float(grid.cell);
+  while (!open.empty()) {
+    const auto [d, at] = open.top();
+    open.pop();
+    if (d > distance[at]) continue;
+    const int column = int(at % std::size_t(grid.columns)), row = int(at / std::size_t(grid.columns));
+    for (const Step& step : steps) {
+      const int x = column + step.dx, y = row + step.dy;
+      if (x < 0 || y < 0 || x >= grid.columns || y >= grid.rows) continue;
+      const std::size_t next = grid.at(x, y);
+      const float through = d + cell * step.length;
+      if (grid.free[next] && through < distance[next]) {
+        distance[next] = through;
+        open.push({through, next});
+      }
+    }
+  }
+  return distance;
+}
+
+bool touches(const CellGrid& grid, int column, int row, const Box& box) {
+  const double x = grid.left + column * grid.cell, y = grid.top + row * grid.cell;
+  return x <= box.right && x + grid.cell >= box.left && y <= box.bottom && y + grid.cell >= box.top;
+}
+
+// The route values of the free cells touching `box`, other cells none.
+std::vector<float> seeded(const CellGrid& grid, const Box& box, const std::vector<float>& after) {
+  std::vector<float> seeds(grid.free.size(), kNoRoute);
+  for (int row = 0; row < grid.rows; ++row)
+    for (int column = 0; column < grid.columns; ++column) {
+      const std::size_t i = grid.at(column, row);
+      if (grid.free[i] && touches(grid, column, row, box)) seeds[i] = after.empty() ? 0 : after[i];
+    }
+  return seeds;
+}
+
+}  // namespace
+
+LapRoute lap_route(const CellGrid& grid, const Touch& touch) {
+  LapRoute route;
+  route.to_go[0] = spread(grid, seeded(grid, touch[0], {}));
+  route.to_go[2] = spread(grid, seeded(grid, touch[2], route.to_go[0]));
+  route.to_go[1] = spread(grid, seeded(grid, touch[1], route.to_go[2]));
+  float lap = kNoRoute;
+  const std::vector<float> start = seeded(grid, touch[0], route.to_go[1]);
+  for (float value : start) lap = std::min(lap, value);
+  route.lap = lap;
+  return route;
+}
+
+}  // namespace par

@@ -1,0 +1,48 @@
+#pragma once
+// The shortest route of the car's centre round a lap: from touching the start/finish
+// square, touching squares 2, 3 and 1 in that order, through the cells where the car may
+// be. Distances run in 16 directions between cell centres, so a route is at most 3 %
+// longer than the straight line it stands for.
+#include <array>
+#include <vector>
+
+namespace par {
+
+// A closed box in world pixels.
+struct Box {
+  double left, top, right, bottom;
+};
+
+struct CellGrid {
+  CellGrid(double left, double top, double right, double bottom, double cell);  // every cell free
+
+  double left, top, cell;
+  int columns, rows;
+  std::vector<unsigned char> free;
+
+  std::size_t at(int column, int row) const { return std::size_t(row) * std::size_t(columns) + std::size_t(column); }
+  double centre_x(int column) const { return left + (column + 0.5) * cell; }
+  double centre_y(int row) const { return top + (row + 0.5) * cell; }
+  // The cell holding a world point, or -1 outside the grid.
+  long long cell_of(double x, double y) const;
+  // Closes each cell that lies wholly inside the union of `boxes`: a channel between two
+  // boxes stays open however narrow it is, so no gap hides between cell centres.
+  void close_covered(const std::vector<Box>& boxes);
+};
+
+// Where the car's centre may be while its box touches each square (1, 2, 3 at 0, 1, 2).
+using Touch = std::array<Box, 3>;
+
+struct LapRoute {
+  // to_go[n - 1][cell]: the shortest route from the cell that next touches square n and
+  // then the squares after it up to square 1, or kNoRoute.
+  std::array<std::vector<float>, 3> to_go;
+  double lap = 0;  // from touching square 1 round to touching it again; kNoRoute: none
+};
+
+constexpr float kNoRoute = 1e30f;
+
+// A cell counts as touching a square when any point of it does.
+LapRoute lap_route(const CellGrid& grid, const Touch& touch);
+
+}  // namespace par

@@ -1,0 +1,53 @@
+#include "par/shortest_lap.h"
+
+#include "game/state/track_format.h"
+
+namespace par {
+
+namespace {
+
+constexpr int kHalfBox = 8;
+constexpr int kMargin = 300;  // the car may drive round the picture's edge
+
+CellGrid grid_round(const TrackRun& track, double cell, double widen) {
+  CellGrid grid(game::kWorldOffsetX - kMargin, game::kWorldOffsetY - kMargin,
+                game::kWorldOffsetX + track.picture_width + kMargin,
+                game::kWorldOffsetY + track.picture_height + kMargin, cell);
+  std::vector<Box> barriers;
+  for (std::size_t i = 1; i + 1 < track.barriers.size(); i += 2)
+    barriers.push_back(
+        barrier_reach(track.barriers[i], track.barriers[i + 1], track.barrier_width, track.barrier_height, widen));
+  grid.close_covered(barriers);
+  return grid;
+}
+
+Touch squares(const TrackRun& track, double widen) {
+  Touch touch{};
+  for (std::size_t k = 0; k < 3; ++k) touch[k] = square_reach(track.squares[2 * k], track.squares[2 * k + 1], widen);
+  return touch;
+}
+
+}  // namespace
+
+Box barrier_reach(int x, int y, int width, int height, double widen) {
+  const double reach = kHalfBox - 1 + widen;
+  return {x - reach, y - reach, x + width + reach, y + height + reach};
+}
+
+Box square_reach(int x, int y, double widen) {
+  const double reach = kHalfBox + 1 + widen;
+  return {x - reach, y - reach, x + game::kSquareSize + reach, y + game::kSquareSize + reach};
+}
+
+Guide lap_guide(const TrackRun& track) {
+  // Two pixels more reach than sure contact covers the rounding, one cell more closes
+  // each cell a part of which is in reach.
+  constexpr double kCell = 4;
+  CellGrid grid = grid_round(track, kCell, 2 + kCell);
+  LapRoute route = lap_route(grid, squares(track, -2 - kCell));
+  return {std::move(grid), std::move(route)};
+}
+
+double shortest_lap(const TrackRun& track) { return lap_route(grid_round(track, 2, 0), squares(track, 0)).lap; }
+
+}  // namespace par

@@ -1,0 +1,75 @@
+#include "par/track_run.h"
+
+#include <stdexcept>
+
+#include "game/shell/startup.h"
+#include "platform/headless_platform.h"
+#include "platform/key_script.h"
+#include "trackkit/catalogue_file.h"
+
+namespace par {
+
+namespace {
+
+struct Stop {};
+
+// Runs in `dir` and comes back, also when the run throws.
+class WorkingDirectory {
+ public:
+  explicit WorkingDirectory(const std::filesystem::path& dir) : before_(std::filesystem::current_path()) {
+    std::filesystem::current_path(dir);
+  }
+  ~WorkingDirectory() { std::filesystem::current_path(before_); }
+  WorkingDirectory(const WorkingDirectory&) = delete;
+  WorkingDirectory& operator=(const WorkingDirectory&) = delete;
+
+ private:
+  std::filesystem::path before_;
+};
+
+}  // namespace
+
+std::string menu_script(int menu_position) {
+  std::string script;
+  for (int i = 1; i < menu_position; ++i) script += "tap Right\nwait 1\n";
+  return script + "tap S\nwait 1\ntap Enter\nwait 0\ndown Up\n";
+}
+
+TrackRun start_track(const std::filesystem::path& track_dir) {
+  TrackRun run;
+  const std::filesystem::path absolute = std::filesystem::absolute(track_dir).lexically_normal();
+  const std::filesystem::path folder = absolute.has_filename() ? absolute : absolute.parent_path();
+  run.folder = folder.filename().string();
+  run.game_dir = folder.parent_path().parent_path();
+  const trackkit::CatalogueFile catalogue = trackkit::read_catalogue_file((run.game_dir / "maps").string());
+  run.menu_position = 0;
+  for (std::size_t i = 0; i < catalogue.tracks.size() && run.menu_position == 0; ++i)
+    if (catalogue.tracks[i].folder == run.folder) run.menu_position = int(i) + 1;
+  if (run.menu_position == 0)
+    throw std::runtime_error((run.game_dir / "maps" / "maps.txt").string() + " does not list the track " + run.folder);
+
+  platform::HeadlessPlatform p(false);
+  p.set_script(platform::parse_key_script(menu_script(run.menu_position) + "wait 1000000\n"));
+  game::Game g(p);
+  g.race_frame_done = [&](const game::Game& raced) {
+    run.after_first_frame = {raced.player_x, raced.player_y, raced.Winkel,   raced.Geschwindigkeit,
+                             raced.Lenkung,  raced.Kamera_x, raced.Kamera_y, raced.Naechstes_Kollisionsfeld,
+                             raced.Runde};
+    run.squares = raced.Area;
+    run.barriers = raced.ReifenKoordinate;
+    run.barrier_width = raced.Reifenbreite;
+    run.barrier_height = raced.Reifenhoehe;
+    run.picture_width = raced.mapwidth;
+    run.picture_height = raced.mapheight;
+    throw Stop{};
+  };
+  try {
+    const WorkingDirectory inside(run.game_dir);
+    game::run_game(g);
+  } catch (const Stop&) {
+    return run;
+  }
+  throw std::runtime_error("the game never raced " + run.folder + ": see the messages above");
+}
+
+}  // namespace par

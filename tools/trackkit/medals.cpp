@@ -1,0 +1,58 @@
+#include "trackkit/medals.h"
+
+#include <cstdio>
+#include <fstream>
+
+namespace trackkit {
+
+namespace {
+
+// Up to the next tenth of a second of par_ms * numerator / denominator.
+int tenth_up(int par_ms, long long numerator, long long denominator) {
+  const long long tenths = (par_ms * numerator + denominator * 100 - 1) / (denominator * 100);
+  return int(tenths * 100);
+}
+
+}  // namespace
+
+Medals medals_for(int par_ms) {
+  return {par_ms, tenth_up(par_ms, 106, 100), tenth_up(par_ms, 12, 10), tenth_up(par_ms, 15, 10)};
+}
+
+std::optional<int> milliseconds(const std::string& hud_text) {
+  const std::size_t point = hud_text.find('.');
+  if (point == std::string::npos || point == 0 || point > 6 || hud_text.size() != point + 4) return std::nullopt;
+  int ms = 0;
+  for (std::size_t i = 0; i < hud_text.size(); ++i) {
+    if (i == point) continue;
+    if (hud_text[i] < '0' || hud_text[i] > '9') return std::nullopt;
+    ms = ms * 10 + (hud_text[i] - '0');
+  }
+  return ms;
+}
+
+std::string medal_text(int ms) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%d.%03d", ms / 1000, ms % 1000);
+  return text;
+}
+
+std::string medal_earned(const Medals& medals, int best_ms) {
+  if (best_ms <= medals.author_ms) return "Autor";
+  if (best_ms <= medals.gold_ms) return "Gold";
+  if (best_ms <= medals.silver_ms) return "Silber";
+  if (best_ms <= medals.bronze_ms) return "Bronze";
+  return "–";
+}
+
+std::optional<int> recorded_par(const std::string& track_dir) {
+  std::ifstream file(track_dir + "/author.keys", std::ios::binary);
+  std::string line;
+  if (!std::getline(file, line)) return std::nullopt;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  const std::string prefix = std::string(kParComment) + " ";
+  if (line.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
+  return milliseconds(line.substr(prefix.size()));
+}
+
+}  // namespace trackkit
