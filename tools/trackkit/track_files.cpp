@@ -6,8 +6,10 @@
 #include <system_error>
 #include <vector>
 
+#include "game/state/picture_sizes.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
+#include "platform/pictures.h"
 #include "track_folder/track_folder.h"
 
 namespace trackkit {
@@ -77,8 +79,11 @@ void replace_track_files(const std::string& from, const std::string& to) {
   // data.txt last: until it is written, the old one (with its best lap) is still there.
   std::stable_partition(incoming.begin(), incoming.end(), [](const fs::path& name) { return name != "data.txt"; });
   // Each file is swapped in whole, as the game saves: MinGW's copy_file cannot overwrite.
+  // The largest a track file may be is the barrier picture's limit.
+  const std::uintmax_t largest = platform::largest_picture_file(game::kLargestBarrierSide);
   for (const fs::path& name : incoming)
-    platform::replace_file((fs::path(to) / name).string(), platform::read_file((fs::path(from) / name).string()));
+    platform::replace_file((fs::path(to) / name).string(),
+                           platform::read_file((fs::path(from) / name).string(), largest));
   for (const fs::directory_entry& entry : fs::directory_iterator(to, error)) {
     const fs::path name = entry.path().filename();
     if (!entry.is_regular_file() || !is_track_file_name(name.string()) ||
