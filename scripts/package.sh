@@ -29,6 +29,9 @@ lay_out() {  # folder: data/, fresh maps/, the licences and the papers both pack
   mkdir -p "$folder/licences"
   cp -r build/data "$folder/data"
   build/tools/kurvenjagd-trackgen --bundle "$folder/maps" >/dev/null
+  for lap in assets/author-laps/*.keys; do  # each bundled track's author lap beside it
+    cp "$lap" "$folder/maps/$(basename "$lap" .keys)/author.keys"
+  done
   cp assets/fonts/*LICENSE.txt "$folder/licences/"
   cp packaging/LIESMICH.txt packaging/README.txt tools/replay/example.keys "$folder/"
 }
