@@ -5,9 +5,10 @@
 //
 // Run from anywhere: build/benchmarks/track_loading [rounds]
 //
-// The first menu frame is timed from the program's start: the benchmark starts itself
-// again (--first-menu-frame-since) as a fresh process, which links the same libraries as
-// the game, and that process tells how long each step took since the parent's clock read.
+// A player meets the first load of a process, so every game load runs in a fresh process:
+// the benchmark starts itself again (--fresh-process-since), linking the same libraries
+// as the game, and that process times its first load (cold) and the ones after (warm). In
+// the window it first times the menu's first frame from the program's start, step by step.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -78,38 +79,58 @@ double milliseconds_since(Clock::rep since) {
   return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch() - Clock::duration(since)).count();
 }
 
-// Milliseconds from the parent's clock read to each step of the child's start.
-struct FirstFrame {
-  double main_entered, sdl_started, startup_done, first_frame;
+// What a fresh process measures: its first load of the track (cold, what a player meets)
+// and the best of the loads after it (warm); in the window also each step of the game's
+// start in milliseconds from the parent's clock read just before it started the process
+// (the clock is the machine's, not the process's).
+struct FreshProcess {
+  double cold = 0, warm = 0;
+  double main_entered = 0, sdl_started = 0, startup_done = 0, first_frame = 0;
 };
 
-// The child's side: the game's own start, step by step, from the parent's clock read
-// just before it started this process (the clock is the machine's, not the process's).
-// Writes the four times of FirstFrame to OUT.
-int first_menu_frame_child(Clock::rep since, const char* out) {
-  FirstFrame times{};
+constexpr int kWarmLoads = 3;
+
+template <typename Load>
+void time_cold_and_warm(FreshProcess& times, Load load) {
+  times.cold = load();
+  times.warm = load();
+  for (int more = 1; more < kWarmLoads; ++more) times.warm = std::min(times.warm, load());
+}
+
+// The child's side: the first loads of a fresh process, headless or in the window after
+// the game's own start. Writes the times of FreshProcess to OUT.
+int fresh_process_child(Clock::rep since, const std::string& where, const char* out) {
+  FreshProcess times{};
   times.main_entered = milliseconds_since(since);
-  platform::WindowPlatform window;
-  times.sdl_started = milliseconds_since(since);
-  Game g(window);
-  startup(g);
-  times.startup_done = milliseconds_since(since);
-  draw_menu_frame(g);
-  window.flip();
-  times.first_frame = milliseconds_since(since);
-  std::ofstream(out) << times.main_entered << ' ' << times.sdl_started << ' ' << times.startup_done << ' '
-                     << times.first_frame << '\n';
+  if (where == "headless") {
+    platform::HeadlessPlatform headless(false);
+    Game g(headless);
+    time_cold_and_warm(times, [&] { return milliseconds_of([&] { load_track_files(g); }); });
+  } else {
+    platform::WindowPlatform window;
+    times.sdl_started = milliseconds_since(since);
+    Game g(window);
+    startup(g);
+    times.startup_done = milliseconds_since(since);
+    draw_menu_frame(g);
+    window.flip();
+    times.first_frame = milliseconds_since(since);
+    time_cold_and_warm(times, [&] { return window_load(g); });
+  }
+  std::ofstream(out) << times.cold << ' ' << times.warm << ' ' << times.main_entered << ' ' << times.sdl_started << ' '
+                     << times.startup_done << ' ' << times.first_frame << '\n';
   return 0;
 }
 
-// From just before starting a fresh process to its first menu frame's flip.
-FirstFrame window_first_menu_frame(const std::string& self) {
-  const std::string out = (std::filesystem::temp_directory_path() / "kurvenjagd-first-frame.txt").string();
-  const std::string command = '"' + self + "\" --first-menu-frame-since " +
-                              std::to_string(Clock::now().time_since_epoch().count()) + " \"" + out + '"';
-  if (std::system(command.c_str()) != 0) throw std::runtime_error("the first-frame run failed: " + command);
-  FirstFrame times{};
-  std::ifstream(out) >> times.main_entered >> times.sdl_started >> times.startup_done >> times.first_frame;
+// Starts this program again as a fresh process that loads the track headless or in the window.
+FreshProcess fresh_process(const std::string& self, const std::string& where) {
+  const std::string out = (std::filesystem::temp_directory_path() / "kurvenjagd-fresh-process.txt").string();
+  const std::string command = '"' + self + "\" --fresh-process-since " +
+                              std::to_string(Clock::now().time_since_epoch().count()) + ' ' + where + " \"" + out + '"';
+  if (std::system(command.c_str()) != 0) throw std::runtime_error("the fresh process failed: " + command);
+  FreshProcess times{};
+  std::ifstream(out) >> times.cold >> times.warm >> times.main_entered >> times.sdl_started >> times.startup_done >>
+      times.first_frame;
   std::filesystem::remove(out);
   return times;
 }
@@ -125,51 +146,50 @@ struct Timing {
 int main(int argc, char** argv) {
   const std::string self = std::filesystem::absolute(argv[0]).string();
   std::filesystem::current_path(KURVENJAGD_BINARY_DIR);  // data/ and the bundled maps/
-  if (argc == 4 && std::string(argv[1]) == "--first-menu-frame-since")
-    return first_menu_frame_child(Clock::rep(std::stoll(argv[2])), argv[3]);
+  if (argc == 5 && std::string(argv[1]) == "--fresh-process-since")
+    return fresh_process_child(Clock::rep(std::stoll(argv[2])), argv[3], argv[4]);
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   const bool display = std::getenv("DISPLAY") != nullptr && *std::getenv("DISPLAY") != '\0';
 
   int width = 0, height = 0;
   const std::vector<std::string> jpegs = distinct_jpeg_pictures(width, height);
 
-  platform::HeadlessPlatform headless(false);
-  Game headless_game(headless);
-  std::unique_ptr<platform::WindowPlatform> window;
-  std::unique_ptr<Game> window_game;
-  if (display) {
-    window = std::make_unique<platform::WindowPlatform>();
-    window_game = std::make_unique<Game>(*window);
-    startup(*window_game);
-  }
-
   Timing decode{"plain libjpeg decode, one thread", {}};
-  Timing headless_load{"game load, headless", {}};
-  Timing windowed_load{"game load, window", {}};
-  std::vector<FirstFrame> first_frames;
+  Timing headless_cold{"game load, headless, cold", {}};
+  Timing headless_warm{"game load, headless, warm", {}};
+  Timing window_cold{"game load, window, cold", {}};
+  Timing window_warm{"game load, window, warm", {}};
+  std::vector<FreshProcess> window_runs;
   for (int round = 0; round < rounds; ++round) {
     decode.rounds.push_back(milliseconds_of([&] { decode_plainly(jpegs); }));
-    headless_load.rounds.push_back(milliseconds_of([&] { load_track_files(headless_game); }));
+    const FreshProcess headless = fresh_process(self, "headless");
+    headless_cold.rounds.push_back(headless.cold);
+    headless_warm.rounds.push_back(headless.warm);
     if (!display) continue;
-    windowed_load.rounds.push_back(window_load(*window_game));
-    first_frames.push_back(window_first_menu_frame(self));
+    window_runs.push_back(fresh_process(self, "window"));
+    window_cold.rounds.push_back(window_runs.back().cold);
+    window_warm.rounds.push_back(window_runs.back().warm);
   }
 
   std::printf("Alpenschleife, %d x %d: %zu distinct JPEG pictures (tiles and filler) + the barrier PNG\n", width,
               height, jpegs.size());
-  std::printf("best of %d rounds, milliseconds:\n", rounds);
+  std::printf("best of %d rounds, milliseconds (cold: a fresh process's first load; warm: the best of its next %d):\n",
+              rounds, kWarmLoads);
   const double base = decode.best();
   std::printf("  %-34s %8.1f\n", decode.what, base);
-  std::printf("  %-34s %8.1f   ratio %.2f (goal <= 0.8)\n", headless_load.what, headless_load.best(),
-              headless_load.best() / base);
+  const auto print_load = [base](const Timing& load, const char* goal) {
+    std::printf("  %-34s %8.1f   ratio %.2f%s\n", load.what, load.best(), load.best() / base, goal);
+  };
+  print_load(headless_cold, " (goal <= 0.8)");
+  print_load(headless_warm, "");
   if (!display) {
     std::printf("  window timings skipped: no display (set DISPLAY, e.g. under Xvfb)\n");
     return 0;
   }
-  std::printf("  %-34s %8.1f   ratio %.2f (goal <= 1.2)\n", windowed_load.what, windowed_load.best(),
-              windowed_load.best() / base);
-  const FirstFrame fastest = *std::min_element(first_frames.begin(), first_frames.end(),
-                                               [](auto& a, auto& b) { return a.first_frame < b.first_frame; });
+  print_load(window_cold, " (goal <= 1.2)");
+  print_load(window_warm, "");
+  const FreshProcess fastest = *std::min_element(window_runs.begin(), window_runs.end(),
+                                                 [](auto& a, auto& b) { return a.first_frame < b.first_frame; });
   std::printf("  %-34s %8.1f   (goal <= 120 from the program's start)\n", "first menu frame, window",
               fastest.first_frame);
   std::printf("    of which: to main %.1f, SDL started %.1f, window, fonts and pictures %.1f, first frame %.1f\n",

@@ -50,7 +50,7 @@ struct Bitmap {
 
 // Renders all 256 characters and packs them row by row into one white atlas whose
 // alpha is the glyph coverage.
-FontPtr build_atlas(SDL_Renderer* renderer, FT_Face face, const std::string& name, int pixel_height) {
+FontPixels build_atlas(FT_Face face, const std::string& name, int pixel_height) {
   auto font = std::make_shared<FontFace>();
   font->name = name;
   FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixel_height));
@@ -91,7 +91,7 @@ FontPtr build_atlas(SDL_Renderer* renderer, FT_Face face, const std::string& nam
 
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormat(0, kAtlasWidth, pen_y + row_height + 1, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!surface) return nullptr;
+  if (!surface) return {nullptr, nullptr, "no drawing surface for its glyphs"};
   SDL_FillRect(surface, nullptr, 0x00FFFFFFu);
   for (int code = 0; code < 256; ++code) {
     const Glyph& glyph = font->glyphs[std::size_t(code)];
@@ -103,51 +103,47 @@ FontPtr build_atlas(SDL_Renderer* renderer, FT_Face face, const std::string& nam
         row[glyph.atlas_x + x] = (Uint32(bitmap.coverage[std::size_t(y * bitmap.width + x)]) << 24) | 0xFFFFFFu;
     }
   }
-  SDL_Texture* atlas = SDL_CreateTextureFromSurface(renderer, surface);
-  SDL_FreeSurface(surface);
-  if (!atlas) return nullptr;
-  font->atlas = std::make_unique<Texture>(atlas);
-  SDL_SetTextureBlendMode(atlas, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(atlas, SDL_ScaleModeLinear);
-  return font;
+  return {std::move(font), std::shared_ptr<SDL_Surface>(surface, SDL_FreeSurface), ""};
 }
 
-FontPtr rasterise(SDL_Renderer* renderer, const std::string& name, const unsigned char* data, std::size_t size,
-                  int pixel_height, std::string& problem) {
+FontPixels rasterise(const std::string& name, const unsigned char* data, std::size_t size, int pixel_height) {
   FT_Library library = freetype();
-  if (!library) {
-    problem = "the font rasteriser could not start";
-    return nullptr;
-  }
+  if (!library) return {nullptr, nullptr, "the font rasteriser could not start"};
   FT_Face face = nullptr;
-  if (FT_New_Memory_Face(library, data, FT_Long(size), 0, &face) != 0) {
-    problem = "not a font file FreeType can read";
-    return nullptr;
-  }
-  FontPtr font = build_atlas(renderer, face, name, pixel_height);
+  if (FT_New_Memory_Face(library, data, FT_Long(size), 0, &face) != 0)
+    return {nullptr, nullptr, "not a font file FreeType can read"};
+  FontPixels pixels = build_atlas(face, name, pixel_height);
   FT_Done_Face(face);
-  if (!font) problem = "no drawing surface for its glyphs";
-  return font;
+  return pixels;
 }
 
 }  // namespace
 
-FontPtr rasterise_font_file(SDL_Renderer* renderer, const std::string& name, const std::string& path, int pixel_height,
-                            std::string& problem) {
+FontPixels rasterise_font_file(const std::string& name, const std::string& path, int pixel_height) {
   std::string bytes;
   try {
     bytes = read_file(path, kLargestFontFile);
   } catch (const FileError& error) {
-    problem = error.problem();
-    return nullptr;
+    return {nullptr, nullptr, error.problem()};
   }
-  return rasterise(renderer, name, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), pixel_height,
-                   problem);
+  return rasterise(name, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), pixel_height);
 }
 
-FontPtr rasterise_builtin_font(SDL_Renderer* renderer, const std::string& name, int pixel_height) {
-  std::string problem;
-  return rasterise(renderer, name, kBuiltinFont, kBuiltinFontSize, pixel_height, problem);
+FontPixels rasterise_builtin_font(const std::string& name, int pixel_height) {
+  return rasterise(name, kBuiltinFont, kBuiltinFontSize, pixel_height);
+}
+
+FontPtr make_font(SDL_Renderer* renderer, FontPixels&& pixels) {
+  if (!pixels.face) return nullptr;
+  SDL_Texture* atlas = SDL_CreateTextureFromSurface(renderer, pixels.atlas.get());
+  if (!atlas) {
+    pixels.problem = std::string("no texture for its glyphs: ") + SDL_GetError();
+    return nullptr;
+  }
+  pixels.face->atlas = std::make_unique<Texture>(atlas);
+  SDL_SetTextureBlendMode(atlas, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(atlas, SDL_ScaleModeLinear);
+  return std::move(pixels.face);
 }
 
 TextMask render_text_mask(std::string_view latin1, int pixel_height) {

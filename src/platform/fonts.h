@@ -10,6 +10,7 @@
 #include "platform/font_ptr.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace platform {
 
@@ -34,12 +35,21 @@ struct FontFace {
   ~FontFace();
 };
 
-// Rasterises the font file at a pixel em height, anti-aliased. Returns nullptr when the
-// file cannot be read or is no font; `problem` then says why.
-FontPtr rasterise_font_file(SDL_Renderer* renderer, const std::string& name, const std::string& path, int pixel_height,
-                            std::string& problem);
+// A font rasterised into its atlas's pixels. That needs no renderer, so it can run on a
+// worker thread; make_font then makes the atlas texture on the renderer's thread.
+struct FontPixels {
+  std::shared_ptr<FontFace> face;  // metrics and glyphs, no atlas texture yet; nullptr on failure
+  std::shared_ptr<SDL_Surface> atlas;
+  std::string problem;  // why face is nullptr
+};
+
+// Rasterises the font file at a pixel em height, anti-aliased. Fails (a null face and the
+// problem) when the file cannot be read or is no font.
+FontPixels rasterise_font_file(const std::string& name, const std::string& path, int pixel_height);
 // The font compiled into the program, for when a font file fails.
-FontPtr rasterise_builtin_font(SDL_Renderer* renderer, const std::string& name, int pixel_height);
+FontPixels rasterise_builtin_font(const std::string& name, int pixel_height);
+// The font with its atlas on the renderer; nullptr when that fails, `pixels.problem` then says why.
+FontPtr make_font(SDL_Renderer* renderer, FontPixels&& pixels);
 
 // How far right of the drawing position Platform::text inks `text`, in whole pixels.
 int text_width(const FontFace& font, std::u16string_view text);

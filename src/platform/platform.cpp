@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <future>
 
 #include "platform/file_error.h"
 #include "platform/fonts.h"
@@ -211,15 +212,62 @@ ImagePtr ImageBatch::next() {
   return platform_.make_image(path, decoding_->take_next());
 }
 
+// A font's pixels: the file's, or the built-in font's with the file's problem to tell.
+struct FontChoice {
+  FontPixels pixels;
+  std::string file_problem;
+};
+
+namespace {
+
+FontChoice rasterise_or_fall_back(const FontRequest& request) {
+  FontPixels pixels = rasterise_font_file(request.name, request.path, request.pixel_height);
+  if (pixels.face) return {std::move(pixels), ""};
+  return {rasterise_builtin_font(request.name, request.pixel_height), pixels.problem};
+}
+
+}  // namespace
+
 FontPtr Platform::load_font(const std::string& name, const std::string& path, int pixel_height) {
-  record_setup(format("load_font %s %s %d", name.c_str(), path.c_str(), pixel_height));
-  std::string problem;
-  FontPtr font = rasterise_font_file(renderer_, name, path, pixel_height, problem);
-  if (font) return font;
-  warn(path + ": " + problem + "; using the built-in font instead");
-  font = rasterise_builtin_font(renderer_, name, pixel_height);
-  if (!font) throw FileError(path, problem + ", and the built-in font failed too");
+  const FontRequest request{name, path, pixel_height};
+  return make_font_of(request, rasterise_or_fall_back(request));
+}
+
+FontPtr Platform::make_font_of(const FontRequest& request, FontChoice&& choice) {
+  const std::string& path = request.path;
+  record_setup(format("load_font %s %s %d", request.name.c_str(), path.c_str(), request.pixel_height));
+  if (choice.file_problem.empty()) {
+    if (FontPtr font = make_font(renderer_, std::move(choice.pixels))) return font;
+    choice.file_problem = choice.pixels.problem;
+    choice.pixels = rasterise_builtin_font(request.name, request.pixel_height);
+  }
+  warn(path + ": " + choice.file_problem + "; using the built-in font instead");
+  FontPtr font = make_font(renderer_, std::move(choice.pixels));
+  if (!font) throw FileError(path, choice.file_problem + ", and the built-in font failed too");
   return font;
+}
+
+// One worker for all: FreeType's library must not make faces on two threads at once.
+struct FontBatch::Rasterising {
+  std::future<std::vector<FontChoice>> worker;
+  std::vector<FontChoice> done;
+};
+
+FontBatch::FontBatch(Platform& platform, std::vector<FontRequest> fonts)
+    : platform_(platform), fonts_(std::move(fonts)), rasterising_(std::make_unique<Rasterising>()) {
+  rasterising_->worker = std::async(std::launch::async, [fonts = fonts_] {
+    std::vector<FontChoice> choices;
+    for (const FontRequest& request : fonts) choices.push_back(rasterise_or_fall_back(request));
+    return choices;
+  });
+}
+FontBatch::FontBatch(FontBatch&&) noexcept = default;
+FontBatch::~FontBatch() = default;
+
+FontPtr FontBatch::next() {
+  if (rasterising_->worker.valid()) rasterising_->done = rasterising_->worker.get();
+  const std::size_t index = next_++;
+  return platform_.make_font_of(fonts_.at(index), std::move(rasterising_->done.at(index)));
 }
 
 // ---- Keyboard ----

@@ -59,6 +59,29 @@ class ImageBatch {
   std::unique_ptr<PictureBatch> decoding_;
 };
 
+struct FontRequest {
+  std::string name, path;
+  int pixel_height;
+};
+struct FontChoice;
+
+// Fonts rasterised on a worker thread; next() makes the font of each, in the order they
+// were listed, on the thread that calls it, with load_font's fallback.
+class FontBatch {
+ public:
+  FontBatch(Platform& platform, std::vector<FontRequest> fonts);
+  FontBatch(FontBatch&&) noexcept;
+  ~FontBatch();    // waits for the worker
+  FontPtr next();  // throws FileError as load_font does
+
+ private:
+  struct Rasterising;
+  Platform& platform_;
+  std::vector<FontRequest> fonts_;
+  std::size_t next_ = 0;
+  std::unique_ptr<Rasterising> rasterising_;
+};
+
 // Receives every drawing operation as one line of text ("rect 30 400 400 400 color=0,0,0
 // alpha=0.5 rotation=0"), every setup call ("load_image data/car.png") and each flip.
 class DrawRecorder {
@@ -123,6 +146,8 @@ class Platform {
   ImageBatch load_images(std::vector<PictureRequest> pictures) { return ImageBatch(*this, std::move(pictures)); }
   void set_picture_budget(std::size_t bytes) { picture_budget_ = bytes; }  // test hook
   FontPtr load_font(const std::string& name, const std::string& path, int pixel_height);
+  // Many fonts at once, rasterised on a worker (no renderer needed until next()).
+  FontBatch load_fonts(std::vector<FontRequest> fonts) { return FontBatch(*this, std::move(fonts)); }
 
   // Keyboard by Windows virtual key codes 1 ... 255.
   bool key_down(int code);
@@ -157,6 +182,8 @@ class Platform {
 
  private:
   friend class ImageBatch;
+  friend class FontBatch;
+  FontPtr make_font_of(const FontRequest& request, FontChoice&& choice);   // the atlas, on this thread
   ImagePtr make_image(const std::string& path, DecodedPicture&& picture);  // the texture, on this thread
   void apply_draw_color();
   void record_draw(bool with_font, std::string operation);

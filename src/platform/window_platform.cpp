@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/display_error.h"
+#include "platform/renderer_choice.h"
 #include "platform/virtual_keys.h"
 #include "platform/warn.h"
 
@@ -50,15 +51,28 @@ void WindowPlatform::open_window() {
   window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
                              SDL_WINDOW_SHOWN);
   if (!window_) throw DisplayError(std::string("cannot open the window: ") + SDL_GetError());
-  // No vsync: the flip limiter paces the frames.
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) throw DisplayError(std::string("cannot draw in the window: ") + SDL_GetError());
+  create_renderer();
   attach_renderer(renderer_);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_RenderPresent(renderer_);
   start_pacing();
+}
+
+void WindowPlatform::create_renderer() {
+  const RendererChoice choice = choose_renderer(machine_signs());
+  if (choice.software) {
+    // Otherwise SDL would show the software renderer's pixels through an OpenGL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  } else {
+    // No vsync: the flip limiter paces the frames.
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  }
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) throw DisplayError(std::string("cannot draw in the window: ") + SDL_GetError());
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  warn(std::string("drawing with SDL's ") + (info.name ? info.name : "unknown") + " renderer (" + choice.reason + ")");
 }
 
 void WindowPlatform::hide_pointer() { SDL_ShowCursor(SDL_DISABLE); }

@@ -1,6 +1,7 @@
 #pragma once
-// The game in a real SDL2 window: hardware-accelerated drawing where the machine has
-// it, SDL's clock and timer, keys and the close request from SDL events.
+// The game in a real SDL2 window: hardware-accelerated drawing where the machine has a
+// GPU, SDL's own software renderer where it has none; SDL's clock and timer, keys and the close request from SDL
+// events.
 #include <string>
 
 #include "platform/platform.h"
@@ -32,6 +33,8 @@ class WindowPlatform : public Platform {
   virtual void handle(const SDL_Event& event);
 
  private:
+  void create_renderer();  // says on standard error which one and why
+
   std::string title_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

@@ -22,14 +22,21 @@ void startup(Game& g) {
                                                  {"data/bg.jpg", kLargestBackgroundSide},
                                                  {"data/arrowr.png", kLargestArrowSide},
                                                  {"data/arrowl.png", kLargestArrowSide}});
+  // The fonts' glyphs need no renderer either: they rasterise meanwhile on a worker.
+  platform::FontBatch fonts = p.load_fonts({{"ZahlenFont", kNumberFontFile, 30},
+                                            {"ZahlenFont_klein", kNumberFontFile, 15},
+                                            {"Font", kTextFontFile, kSmallTextSize},
+                                            {"Font_gross", kTextFontFile, 20},
+                                            {"Font_ganzgross", kTextFontFile, 30},
+                                            {"Font_ganzganzgross", kTextFontFile, 60}});
   p.set_title("Kurvenjagd");
   p.open_window();
-  g.ZahlenFont = p.load_font("ZahlenFont", kNumberFontFile, 30);
-  g.ZahlenFont_klein = p.load_font("ZahlenFont_klein", kNumberFontFile, 15);
-  g.Font = p.load_font("Font", kTextFontFile, kSmallTextSize);
-  g.Font_gross = p.load_font("Font_gross", kTextFontFile, 20);
-  g.Font_ganzgross = p.load_font("Font_ganzgross", kTextFontFile, 30);
-  g.Font_ganzganzgross = p.load_font("Font_ganzganzgross", kTextFontFile, 60);
+  g.ZahlenFont = fonts.next();
+  g.ZahlenFont_klein = fonts.next();
+  g.Font = fonts.next();
+  g.Font_gross = fonts.next();
+  g.Font_ganzgross = fonts.next();
+  g.Font_ganzganzgross = fonts.next();
   p.set_font(g.Font);
   p.create_timer(60);
   p.hide_pointer();
