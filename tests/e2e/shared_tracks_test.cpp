@@ -15,6 +15,7 @@
 #include "replay/replay.h"
 #include "support/game_dir.h"
 #include "support/replayed.h"
+#include "support/temp_folder.h"
 #include "trackkit/check.h"
 
 #ifndef _WIN32
@@ -228,8 +229,8 @@ TEST(SharedTracks, AFolderNameEndingInADotIsNoOtherTracksFolder) {
 TEST(SharedTracks, AFontWithAGlyphWiderThanItsAtlasLeavesThatGlyphOut) {
   GameDir dir({track("oval")});
   // A valid font whose "A" is 2400 pixels wide at the loading screen's 60 pixels.
-  fs::copy_file(fs::path(KURVENJAGD_SOURCE_DIR) / "tests/e2e/fixtures/wide_glyph.ttf",
-                dir.root() / "data/Adventure Subtitles.ttf", fs::copy_options::overwrite_existing);
+  dir.write("data/Adventure Subtitles.ttf",
+            test_support::read_bytes(fs::path(KURVENJAGD_SOURCE_DIR) / "tests/e2e/fixtures/wide_glyph.ttf"));
   const auto draws = test_support::replay_draws(dir, kRaceAndBack, kRaceFlips);
   EXPECT_TRUE(any_shows(draws, "\"Strecke geladen\""));
   EXPECT_TRUE(any_shows(draws, "\"Aktuelle Zeit: "));
@@ -261,8 +262,10 @@ TEST(SharedTracks, AFullDiskIsSaidInGermanWithTheFolderAndTheOldFileStays) {
   platform::fail_next_write_after(10);
   const auto draws = test_support::replay_draws(dir, kRaceAndBack, kRaceFlips);
   EXPECT_TRUE(any_shows(draws, "\"Bestzeit nicht gespeichert\""));
-  EXPECT_TRUE(any_says(draws, "Der Ordner " + (fs::current_path() / "maps" / "oval").string() +
-                                  " kann nicht beschrieben werden. Der Datentraeger ist voll."));
+  // The drawing record writes each backslash of a Windows path as two.
+  std::string folder;
+  for (const char c : (fs::current_path() / "maps" / "oval").string()) folder += c == '\\' ? "\\\\" : std::string(1, c);
+  EXPECT_TRUE(any_says(draws, "Der Ordner " + folder + " kann nicht beschrieben werden. Der Datentraeger ist voll."));
   EXPECT_EQ(dir.read("maps/oval/data.txt"), lf_data());
 }
 
