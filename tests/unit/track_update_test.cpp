@@ -9,6 +9,7 @@
 #include "game/race/save_back.h"
 #include "game/state/track_format.h"
 #include "platform/pictures.h"
+#include "support/kit_run.h"
 #include "support/temp_folder.h"
 #include "trackkit/cli.h"
 #include "trackkit/times.h"
@@ -21,17 +22,8 @@ namespace fs = std::filesystem;
 using test_support::read_bytes;
 using test_support::write_bytes;
 
-struct KitRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-KitRun kit(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = trackkit::run_command(args, out, err);
-  return {status, out.str(), err.str()};
-}
+using test_support::kit;
+using test_support::KitRun;
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 

@@ -18,6 +18,7 @@
 #include "replay/replay.h"
 #include "support/autopilot.h"
 #include "support/game_dir.h"
+#include "support/kit_run.h"
 #include "support/temp_folder.h"
 #include "trackkit/build.h"
 #include "trackkit/catalogue_file.h"
@@ -34,17 +35,8 @@ namespace fs = std::filesystem;
 using test_support::read_bytes;
 using test_support::write_bytes;
 
-struct KitRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-KitRun kit(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = trackkit::run_command(args, out, err);
-  return {status, out.str(), err.str()};
-}
+using test_support::kit;
+using test_support::KitRun;
 
 // A circuit picture: grass with a grey square of road, so tiles differ.
 void write_circuit_picture(const std::string& path, int width, int height) {
