@@ -81,9 +81,7 @@ Car Driver::frame(const Car& car, Keys keys) {
   game::Reifen(g);
   g.ReifenKoordinate.swap(near);
   game::Kollisionsfelder(g);
-  return {g.player_x, g.player_y, g.Winkel,   g.Geschwindigkeit,
-          g.Lenkung,  g.Kamera_x, g.Kamera_y, g.Naechstes_Kollisionsfeld,
-          g.Runde};
+  return car_of(g);
 }
 
 }  // namespace par

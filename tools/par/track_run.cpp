@@ -29,6 +29,12 @@ class WorkingDirectory {
 
 }  // namespace
 
+Car car_of(const game::Game& g) {
+  return {g.player_x, g.player_y, g.Winkel,   g.Geschwindigkeit,
+          g.Lenkung,  g.Kamera_x, g.Kamera_y, g.Naechstes_Kollisionsfeld,
+          g.Runde};
+}
+
 std::string menu_script(int menu_position) {
   std::string script;
   for (int i = 1; i < menu_position; ++i) script += "tap Right\nwait 1\n";
@@ -52,9 +58,7 @@ TrackRun start_track(const std::filesystem::path& track_dir) {
   p.set_script(platform::parse_key_script(menu_script(run.menu_position) + "wait 1000000\n"));
   game::Game g(p);
   g.race_frame_done = [&](const game::Game& raced) {
-    run.after_first_frame = {raced.player_x, raced.player_y, raced.Winkel,   raced.Geschwindigkeit,
-                             raced.Lenkung,  raced.Kamera_x, raced.Kamera_y, raced.Naechstes_Kollisionsfeld,
-                             raced.Runde};
+    run.after_first_frame = car_of(raced);
     run.squares = raced.Area;
     run.barriers = raced.ReifenKoordinate;
     run.barrier_width = raced.Reifenbreite;

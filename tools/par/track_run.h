@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/state/game.h"
+
 namespace par {
 
 // Held keys for one race frame.
@@ -21,6 +23,9 @@ struct Car {
   int next_square = 1;  // Naechstes_Kollisionsfeld
   int crossings = 0;    // Runde
 };
+
+// The car as a game holds it after a frame.
+Car car_of(const game::Game& g);
 
 struct TrackRun {
   std::filesystem::path game_dir;  // holds data/ and maps/
