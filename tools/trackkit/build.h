@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/pictures.h"
+#include "pictures/pictures.h"
 #include "trackkit/description.h"
 
 namespace trackkit {
@@ -15,7 +15,7 @@ constexpr int kDefaultBarrierSize = 28;
 // throws platform::FileError (file and line) for what the game could not race, and
 // returns the warnings for what it races oddly.
 std::vector<std::string> check_places(const std::string& description_path, const Description& description,
-                                      const platform::Pixels& picture, const platform::Pixels& barrier);
+                                      const pictures::Pixels& picture, const pictures::Pixels& barrier);
 
 // Writes the complete folder `out_dir` (tiles, filler, barrier picture, preview and
 // data.txt with no best time) through the same writer as the bundled tracks. A folder
