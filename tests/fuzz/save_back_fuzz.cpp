@@ -14,8 +14,8 @@ namespace {
 struct Loaded {
   int width, height;
   float x, y, heading;
-  std::array<int, 6> area;
-  std::vector<int> barriers;
+  std::array<Corner, 3> area;
+  std::vector<Corner> barriers;
   float best;
 
   explicit Loaded(const Game& g)

@@ -26,9 +26,9 @@ struct Keys {
 
 // Heading towards the next square's centre; brake when the turn is sharp and near.
 Keys decide(const Game& g) {
-  const int square = g.Naechstes_Kollisionsfeld - 1;
-  const double dx = g.Area[std::size_t(2 * square)] + 75 - double(g.player_x);
-  const double dy = g.Area[std::size_t(2 * square + 1)] + 75 - double(g.player_y);
+  const Corner& square = g.Area[std::size_t(g.Naechstes_Kollisionsfeld - 1)];
+  const double dx = square.x + 75 - double(g.player_x);
+  const double dy = square.y + 75 - double(g.player_y);
   const double wanted = std::atan2(-dx, dy) * 180.0 / 3.14159265358979323846;
   double turn = std::fmod(wanted - double(g.Winkel) + 720.0, 360.0);
   if (turn > 180) turn -= 360;

@@ -34,9 +34,8 @@ TEST_F(TrackFiles, ReadsEveryLineByPosition) {
   EXPECT_EQ(g.player_x, 1500.5f);
   EXPECT_EQ(g.player_y, 1.0f);
   EXPECT_EQ(g.Winkel, 250.0f);
-  EXPECT_EQ(g.Area, (std::array<int, 6>{-5, 255, 5, 0, 0, 7}));
-  EXPECT_EQ(g.ReifenAnzahl, 2);
-  EXPECT_EQ(g.ReifenKoordinate, (std::vector<int>{0, 10, 20, 30, 40}));
+  EXPECT_EQ(g.Area, (std::array<Corner, 3>{{{-5, 255}, {5, 0}, {0, 7}}}));
+  EXPECT_EQ(g.ReifenKoordinate, (std::vector<Corner>{{10, 20}, {30, 40}}));
   EXPECT_EQ(g.Beste_Zeit, 0.0f);
 }
 
@@ -48,8 +47,9 @@ TEST_F(TrackFiles, NoBarriersMakeLineThirteenTheBestTime) {
   lines.push_back(low_bytes(best_time_line(61.234f)));
   spec.data_lines = lines;
   GameDir dir({spec});
+  g.ReifenKoordinate = {{10, 20}};  // from the track raced before
   read_track_data(g, u"oval");
-  EXPECT_EQ(g.ReifenKoordinate.size(), 1u);
+  EXPECT_TRUE(g.ReifenKoordinate.empty());
   EXPECT_EQ(g.Beste_Zeit, 61.234f);
 }
 
@@ -149,7 +149,7 @@ TEST_F(TrackFiles, SaveBackKeepsTheLinesBeforeTheBestTimeAndWritesCrLf) {
   save_best_time(g, u"oval");
   read_track_data(g, u"oval");
   EXPECT_EQ(g.Beste_Zeit, 42.125f);
-  EXPECT_EQ(g.ReifenAnzahl, 1);
+  EXPECT_EQ(g.ReifenKoordinate.size(), 1u);
 }
 
 TEST_F(TrackFiles, AFailedSaveLeavesTheOldFileAsItWas) {

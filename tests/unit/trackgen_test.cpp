@@ -22,7 +22,7 @@
 #include "trackgen/generate.h"
 #include "trackgen/nearest.h"
 
-using namespace game;
+using game::RectsOverlap;
 
 namespace trackgen {
 // Names the circuit in test failures instead of dumping its bytes.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/race/barriers.h"
 #include "game/race/camera.h"
 #include "game/race/car.h"
 #include "game/race/laps.h"
@@ -23,26 +24,22 @@ Driver::Driver(const TrackRun& track) {
   g.Area = track.squares;
   g.Reifenbreite = track.barrier_width;
   g.Reifenhoehe = track.barrier_height;
-  g.ReifenGrafik = std::make_shared<platform::Image>();
   all_barriers_ = track.barriers;
   bucket_columns_ = bucket_rows_ = kWorldSide / kBucket + 1;
-  buckets_.assign(std::size_t(bucket_columns_ * bucket_rows_), std::vector<int>(1));
-  for (std::size_t i = 1; i + 1 < track.barriers.size(); i += 2) {
-    const int x = track.barriers[i], y = track.barriers[i + 1];
+  buckets_.assign(std::size_t(bucket_columns_ * bucket_rows_), {});
+  for (const game::Corner& barrier : track.barriers) {
+    const auto [x, y] = barrier;
     const int first_column = std::max(0, (x - kReach) / kBucket);
     const int last_column = std::min(bucket_columns_ - 1, (x + track.barrier_width + kReach) / kBucket);
     const int first_row = std::max(0, (y - kReach) / kBucket);
     const int last_row = std::min(bucket_rows_ - 1, (y + track.barrier_height + kReach) / kBucket);
     for (int row = first_row; row <= last_row; ++row)
-      for (int column = first_column; column <= last_column; ++column) {
-        std::vector<int>& bucket = buckets_[std::size_t(row * bucket_columns_ + column)];
-        bucket.push_back(x);
-        bucket.push_back(y);
-      }
+      for (int column = first_column; column <= last_column; ++column)
+        buckets_[std::size_t(row * bucket_columns_ + column)].push_back(barrier);
   }
 }
 
-std::vector<int>& Driver::barriers_near(float x, float y) {
+std::vector<game::Corner>& Driver::barriers_near(float x, float y) {
   const double column = std::floor(double(x) / kBucket), row = std::floor(double(y) / kBucket);
   if (column < 0 || row < 0 || column >= bucket_columns_ || row >= bucket_rows_) return all_barriers_;
   return buckets_[std::size_t(row) * std::size_t(bucket_columns_) + std::size_t(column)];
@@ -74,11 +71,10 @@ Car Driver::frame(const Car& car, Keys keys) {
 
   game::KameraUpdate(g);
   game::Lenkung_und_Gas(g);
-  // The barriers near where the car is after moving, the only place Reifen looks at it.
-  std::vector<int>& near = barriers_near(g.player_x, g.player_y);
+  // The barriers near where the car is after moving, the only place the braking looks at it.
+  std::vector<game::Corner>& near = barriers_near(g.player_x, g.player_y);
   g.ReifenKoordinate.swap(near);
-  g.ReifenAnzahl = int(g.ReifenKoordinate.size() / 2);
-  game::Reifen(g);
+  game::brake_at_barriers(g);
   g.ReifenKoordinate.swap(near);
   game::Kollisionsfelder(g);
   return car_of(g);

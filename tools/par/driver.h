@@ -1,7 +1,7 @@
 #pragma once
-// One race frame at a time with the game's own code: the camera, Lenkung_und_Gas, Reifen
-// and Kollisionsfelder on a headless game holding the track. Nothing is drawn.
-#include <memory>
+// One race frame at a time with the game's own code: the camera, Lenkung_und_Gas, the
+// barriers' braking and Kollisionsfelder on a headless game holding the track. Nothing
+// is drawn.
 #include <vector>
 
 #include "game/state/game.h"
@@ -20,15 +20,15 @@ class Driver {
 
  private:
   void hold(int key, bool down);
-  std::vector<int>& barriers_near(float x, float y);
+  std::vector<game::Corner>& barriers_near(float x, float y);
 
   platform::HeadlessPlatform platform_{false};
   game::Game game_{platform_};
-  // Reifen looks at every barrier each frame; the driver hands it only those a car in the
-  // same bucket of the world could touch, which brakes the car exactly as the whole list.
+  // The braking looks at every barrier each frame; the driver hands it only those a car in
+  // the same bucket of the world could touch, which brakes the car exactly as the whole list.
   int bucket_columns_ = 0, bucket_rows_ = 0;
-  std::vector<std::vector<int>> buckets_;  // in ReifenKoordinate's layout
-  std::vector<int> all_barriers_;
+  std::vector<std::vector<game::Corner>> buckets_;  // each in ReifenKoordinate's order
+  std::vector<game::Corner> all_barriers_;
 };
 
 }  // namespace par

@@ -14,16 +14,15 @@ CellGrid grid_round(const TrackRun& track, double cell, double widen) {
                 game::kWorldOffsetX + track.picture_width + kMargin,
                 game::kWorldOffsetY + track.picture_height + kMargin, cell);
   std::vector<Box> barriers;
-  for (std::size_t i = 1; i + 1 < track.barriers.size(); i += 2)
-    barriers.push_back(
-        barrier_reach(track.barriers[i], track.barriers[i + 1], track.barrier_width, track.barrier_height, widen));
+  for (const game::Corner& barrier : track.barriers)
+    barriers.push_back(barrier_reach(barrier.x, barrier.y, track.barrier_width, track.barrier_height, widen));
   grid.close_covered(barriers);
   return grid;
 }
 
 Touch squares(const TrackRun& track, double widen) {
   Touch touch{};
-  for (std::size_t k = 0; k < 3; ++k) touch[k] = square_reach(track.squares[2 * k], track.squares[2 * k + 1], widen);
+  for (std::size_t k = 0; k < 3; ++k) touch[k] = square_reach(track.squares[k].x, track.squares[k].y, widen);
   return touch;
 }
 

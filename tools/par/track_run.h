@@ -28,12 +28,12 @@ struct Car {
 Car car_of(const game::Game& g);
 
 struct TrackRun {
-  std::filesystem::path game_dir;  // holds data/ and maps/
-  std::string folder;              // the track's folder under maps/
-  int menu_position = 1;           // 1: the first track of the menu
-  Car after_first_frame;           // the first race frame holds Up, which starts the clock
-  std::array<int, 6> squares{};    // Area
-  std::vector<int> barriers;       // ReifenKoordinate: pairs from index 1
+  std::filesystem::path game_dir;         // holds data/ and maps/
+  std::string folder;                     // the track's folder under maps/
+  int menu_position = 1;                  // 1: the first track of the menu
+  Car after_first_frame;                  // the first race frame holds Up, which starts the clock
+  std::array<game::Corner, 3> squares{};  // Area
+  std::vector<game::Corner> barriers;     // ReifenKoordinate
   int barrier_width = 0, barrier_height = 0;
   int picture_width = 0, picture_height = 0;  // mapwidth, mapheight
 };

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "game/race/barriers.h"
 #include "game/race/camera.h"
 #include "game/race/car.h"
 #include "game/race/folder_name.h"

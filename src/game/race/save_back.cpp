@@ -11,7 +11,7 @@ namespace game {
 void save_best_time(Game& g, const std::u16string& mapname) {
   const std::string path = track_path(mapname) + "/data.txt";
   platform::check_inside(path, "maps");
-  replace_best_time_line(path, g.ReifenAnzahl, best_time_line(g.Beste_Zeit));
+  replace_best_time_line(path, int(g.ReifenKoordinate.size()), best_time_line(g.Beste_Zeit));
 }
 
 void replace_best_time_line(const std::string& path, int barrier_count, const std::u16string& line) {

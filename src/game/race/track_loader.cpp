@@ -28,6 +28,12 @@ void check_side(const std::string& path, int line, const char* what, int value) 
                                         " is outside 0 ... " + std::to_string(game::kLargestTrackSide));
 }
 
+// A corner takes two lines, x first.
+Corner read_corner(platform::ReadStream& Lesen) {
+  const int x = text_to_int(Lesen.read_line());
+  return {x, text_to_int(Lesen.read_line())};
+}
+
 }  // namespace
 
 void read_track_data(Game& g, const std::u16string& mapname) {
@@ -40,15 +46,14 @@ void read_track_data(Game& g, const std::u16string& mapname) {
   g.player_x = text_to_float(Lesen.read_line());
   g.player_y = text_to_float(Lesen.read_line());
   g.Winkel = text_to_float(Lesen.read_line());
-  for (int& corner : g.Area) corner = text_to_int(Lesen.read_line());
-  g.ReifenAnzahl = text_to_int(Lesen.read_line());
-  if (g.ReifenAnzahl < 0 || g.ReifenAnzahl > game::kMostBarriers)
+  for (Corner& square : g.Area) square = read_corner(Lesen);
+  const int ReifenAnzahl = text_to_int(Lesen.read_line());
+  if (ReifenAnzahl < 0 || ReifenAnzahl > game::kMostBarriers)
     throw platform::FileError(path, "line " + std::to_string(game::kBarrierCountLine) + ": " +
-                                        std::to_string(g.ReifenAnzahl) + " barriers, the file holds 0 ... " +
+                                        std::to_string(ReifenAnzahl) + " barriers, the file holds 0 ... " +
                                         std::to_string(game::kMostBarriers));
-  g.ReifenKoordinate.assign(std::size_t(2 * g.ReifenAnzahl + 1), 0);
-  const int count = 2 * g.ReifenAnzahl;
-  for (int i = 1; i <= count; ++i) g.ReifenKoordinate[std::size_t(i)] = text_to_int(Lesen.read_line());
+  g.ReifenKoordinate.resize(std::size_t(ReifenAnzahl));
+  for (Corner& barrier : g.ReifenKoordinate) barrier = read_corner(Lesen);
   g.Beste_Zeit = read_best_time(Lesen.read_line());
 }
 

@@ -45,7 +45,7 @@ void startup(Game& g) {
   g.Auto->move_handle_to_centre();
   g.bg = pictures.next();
   for (auto& column : g.Map) column.fill(nullptr);
-  g.Area.fill(0);
+  g.Area.fill(Corner{});
   read_catalogue(g);
   g.PfeilR = pictures.next();
   g.PfeilL = pictures.next();

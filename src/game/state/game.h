@@ -18,6 +18,12 @@
 
 namespace game {
 
+// A top-left corner in world pixels.
+struct Corner {
+  int x = 0, y = 0;
+  bool operator==(const Corner&) const = default;
+};
+
 struct Game {
   explicit Game(platform::Platform& platform) : p(platform) {}
   platform::Platform& p;
@@ -41,10 +47,9 @@ struct Game {
   // ---- Track ----
   int mapwidth = 0, mapheight = 0;
   std::array<std::array<platform::ImagePtr, game::kGridSize>, game::kGridSize> Map;  // [column][row]
-  std::array<int, 6> Area{};  // top-left corners of the start/finish, second and third square
-  int Naechstes_Kollisionsfeld = 1;
-  int ReifenAnzahl = 0;
-  std::vector<int> ReifenKoordinate = std::vector<int>(1);  // pairs at (1, 2), (3, 4), ...
+  std::array<Corner, 3> Area{};          // the checkpoint squares in lap order, start/finish first
+  int Naechstes_Kollisionsfeld = 1;      // 1, 2 or 3: Area[Naechstes_Kollisionsfeld - 1] counts next
+  std::vector<Corner> ReifenKoordinate;  // one per tyre stack (ReifenAnzahl of them), in the file's order
   platform::ImagePtr ReifenGrafik;
   int Reifenbreite = 0, Reifenhoehe = 0;
 
