@@ -105,28 +105,29 @@ TEST(Yardstick, OutputsMatchTheCommittedChecksums) {
   const ScriptedRun kRuns[] = {
       // The menu on an unlocked track, then on a locked one.
       {"menu", {kWaldring, kHafenkurs}, "wait 1\ntap Right\nwait 2\n", {1, 3}, {1, 3}},
-      // The loading notice, the track-loaded screen and the first race frame; then full
-      // throttle, a right bend (the car drawn turned under the blended HUD) into a tyre
-      // stack, steering, braking and reversing there.
+      // The loading notice, the track-loaded screen and the first race frame; then
+      // throttle, coasting, braking, steering left and right (the car drawn turned under
+      // the blended HUD) up to full speed, and braking into reverse.
       {"steering",
        {kWaldring},
-       race_start + "down Up\nwait 90\ndown Right\nwait 35\nup Right\nwait 40\ndown Left\nwait 20\nup Left\n" +
-           "down Down\nwait 15\nup Down\nwait 30\nup Up\ndown R\nwait 60\nup R\ntap Escape\nwait 2\n",
-       {1, 2, 3, 115, 140},
-       {3, 115, 140}},
+       race_start + "down Up\nwait 70\nup Up\nwait 15\ndown Down\nwait 5\nup Down\ndown Up\ndown Left\nwait 10\n" +
+           "up Left\ndown Right\nwait 30\nup Right\nwait 60\nup Up\ndown R\nwait 60\nup R\ntap Escape\nwait 2\n",
+       {1, 2, 3, 100, 130, 240},
+       {3, 100, 240}},
       // Waldring's author lap: two laps timed (flips 688 and 1313), the best one saved.
       {"laps",
        {kWaldring},
        read_bytes(fs::path(KURVENJAGD_SOURCE_DIR) / "assets" / "author-laps" / "waldring.keys"),
        {689, 1314},
        {1314}},
-      // The second race of a run starts (flip 158) with the camera where the first left it.
+      // A bend taken too fast into a row of tyre stacks (flip 140); the second race of
+      // the run starts (flip 163) with the camera where the first left it.
       {"second-race",
        {kWaldring},
-       race_start + "down Up\nwait 120\ndown Right\nwait 30\nup Right\nup Up\ntap Escape\nwait 3\n" + race_start +
-           "down Up\nwait 60\nup Up\ntap Escape\nwait 2\n",
-       {158, 165},
-       {158, 165}},
+       race_start + "down Up\nwait 90\ndown Right\nwait 35\nup Right\nwait 30\nup Up\ntap Escape\nwait 3\n" +
+           race_start + "down Up\nwait 60\nup Up\ntap Escape\nwait 2\n",
+       {140, 163, 170},
+       {140, 163}},
   };
   fs::remove_all(kOutputs);
   std::map<std::string, std::string> checksums;
