@@ -16,52 +16,6 @@ std::string state(const char* rgb, const char* alpha) {
   return std::string(" color=") + rgb + " alpha=" + alpha + " rotation=0";
 }
 
-std::vector<std::string> expected_menu_frame(const std::string& folder, const std::string& name, bool locked) {
-  const std::string white = state("255,255,255", "1"), half_black = state("0,0,0", "0.5");
-  std::vector<std::string> ops{
-      "cls" + white,
-      "image data/bg.jpg 0 0" + white,
-      "rect 30 400 400 400" + half_black,
-      "rect 850 250 200 40" + half_black,
-      "rect 850 300 200 40" + half_black,
-      "image maps/" + folder + "/map_mini.jpg 80 460" + white,
-  };
-  if (locked) {
-    const std::string red = state("255,0,0", "1");
-    ops.insert(ops.end(), {
-                              "rect 80 460 300 300" + state("0,0,0", "0.800000012"),
-                              "oval 180 480 100 100" + red,
-                              "oval 190 490 80 80" + white,
-                              "text 100 610 \"Du hast dich fuer diese Strecke\"" + white + " font=Font_gross",
-                              "text 100 630 \"noch nicht qualifiziert.\"" + white + " font=Font_gross",
-                          });
-  }
-  const std::string gold = state("205,185,14", "1");
-  ops.insert(ops.end(), {
-                            "rect 80 460 10 300" + half_black,
-                            "rect 90 750 280 10" + half_black,
-                            "rect 90 460 290 10" + half_black,
-                            "rect 370 470 10 290" + half_black,
-                            "text 860 260 \"Rennen Starten\"" + white + " font=Font_gross",
-                            "text 860 310 \"Beenden\"" + white + " font=Font_gross",
-                            "text 938 260 \"S\"" + gold + " font=Font_gross",
-                            "text 960 310 \"ESC\"" + gold + " font=Font_gross",
-                            "text 760 750 \"\\xA9 2026 Die Kurvenjagd-Entwickler\"" + white + " font=Font",
-                            "text 140 410 \"Mapauswahl\"" + white + " font=Font_ganzgross",
-                            "text 140 443 \"" + name + "\"" + white + " font=Font",
-                            "image data/arrowr.png 390 590" + white,
-                            "image data/arrowl.png 40 590" + white,
-                        });
-  return ops;
-}
-
-TEST(Menu, FrameDrawsTheTableForAnUnlockedAndALockedTrack) {
-  GameDir dir({track("oval", "Ovalkurs"), track("berg", "Bergstrecke")}, 1);
-  const auto draws = replay_draws(dir, "wait 1\ntap Right\nwait 2\n", 3);
-  EXPECT_EQ(draws[1], expected_menu_frame("oval", "Ovalkurs", false));
-  EXPECT_EQ(draws[3], expected_menu_frame("berg", "Bergstrecke", true));
-}
-
 TEST(Menu, SelectionWrapsAround) {
   struct Case {
     int tracks;

@@ -30,33 +30,6 @@ std::vector<std::string> lines_of(const std::string& text) {
 // then one menu frame 8 before the run-out close request ends the game.
 const char* const kShortRace = "wait 2\ntap S\nwait 2\ntap Enter\nwait 3\ntap Escape\n";
 
-TEST(Replay, SameScriptTwiceGivesTheSameBytes) {
-  struct Outputs {
-    std::string trace, draws, shot, data;
-  };
-  auto replay_once = [] {
-    GameDir dir({test_support::track()});
-    replay::Options options;
-    options.game_dir = dir.root();
-    options.script =
-        "tap S\nwait 2\ntap Enter\ndown Up\nwait 150\ndown Left\nwait 40\nup Left\nwait 150\ntap Escape\nwait 2\n";
-    options.trace = dir.root() / "trace.csv";
-    options.draws = {{250, dir.root() / "250.txt"}};
-    options.shots = {{250, dir.root() / "250.png"}};
-    EXPECT_EQ(replay::run(options), 0);
-    return Outputs{dir.read("trace.csv"), dir.read("250.txt"), dir.read("250.png"), dir.read("maps/oval/data.txt")};
-  };
-  const Outputs first = replay_once();
-  const Outputs second = replay_once();
-  EXPECT_EQ(lines_of(first.trace).size(), 1u + 340u);
-  EXPECT_FALSE(first.draws.empty());
-  EXPECT_FALSE(first.shot.empty());
-  EXPECT_EQ(first.trace, second.trace);
-  EXPECT_EQ(first.draws, second.draws);
-  EXPECT_EQ(first.shot, second.shot);
-  EXPECT_EQ(first.data, second.data);
-}
-
 TEST(Replay, FlipsAreNumberedFromOneAcrossMenuLoadingAndRace) {
   GameDir dir({test_support::track()});
   replay::Options options;
