@@ -13,7 +13,7 @@
 
 #include "game/race/save_back.h"
 #include "game/state/track_format.h"
-#include "platform/pictures.h"
+#include "pictures/pictures.h"
 #include "replay/replay.h"
 #include "support/sha256.h"
 #include "support/temp_folder.h"
@@ -61,7 +61,7 @@ void lay_out_game(const fs::path& root, const std::vector<Track>& tracks) {
 // Screenshots count by their pixels: the PNG bytes would also change with the encoder.
 std::string checksum_of(const fs::path& output) {
   if (output.extension() != ".png") return test_support::sha256_hex(read_bytes(output));
-  const platform::Pixels shot = platform::decode_picture(output.string());
+  const pictures::Pixels shot = pictures::decode_picture(output.string());
   const std::string size = std::to_string(shot.width) + "x" + std::to_string(shot.height) + "\n";
   return test_support::sha256_hex(size + std::string(shot.rgba.begin(), shot.rgba.end()));
 }
