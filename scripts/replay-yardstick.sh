@@ -122,9 +122,10 @@ for track in 0 1 2; do
   race_script "$track" >"$work/track$track.keys"
   run_race "track$track" "$work/track$track.keys"
 done
-# Real laps, recorded once by the tests' autopilot: best times are saved.
-for track in waldring alpenschleife; do
-  run_race "laps-$track" "$here/scripts/yardstick/$track.keys" "$track"
+# Real laps, each bundled track's author lap (replay.author_laps keeps them finishing their
+# laps as the tracks change): best times are saved.
+for track in waldring alpenschleife hafenkurs; do
+  run_race "laps-$track" "$here/assets/author-laps/$track.keys" "$track"
 done
 
 # Paths of the temporary and output folders must not count as differences.
