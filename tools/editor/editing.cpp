@@ -108,10 +108,7 @@ void Editing::release(Point at) {
   pressed_ = false;
   if (tool_ == Tool::Fence && fence_line_) {
     Placed next = document_.placed();
-    for (const Corner& corner :
-         fence(whole(fence_line_->first.x), whole(fence_line_->first.y), whole(fence_line_->second.x),
-               whole(fence_line_->second.y), barrier_width(), barrier_height()))
-      next.barriers.push_back(corner);
+    for (const Corner& corner : fence_preview()) next.barriers.push_back(corner);
     apply(std::move(next));
     fence_line_.reset();
   }
@@ -120,6 +117,12 @@ void Editing::release(Point at) {
   if (tool_ == Tool::Start && placed.squares.size() < 3) choose(Tool::Square);
   if (tool_ == Tool::Square && placed.squares.size() == 3) choose(Tool::Fence);
   if (tool_ != Tool::Select) selected_.reset();
+}
+
+std::vector<Corner> Editing::fence_preview() const {
+  if (!fence_line_) return {};
+  const auto& [from, to] = *fence_line_;
+  return fence(whole(from.x), whole(from.y), whole(to.x), whole(to.y), barrier_width(), barrier_height());
 }
 
 void Editing::remove_selected() {

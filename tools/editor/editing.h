@@ -28,6 +28,8 @@ class Editing {
   const std::optional<Selection>& selected() const { return selected_; }
   // The fence being dragged: from where the button went down to the pointer.
   const std::optional<std::pair<Point, Point>>& fence_line() const { return fence_line_; }
+  // The stacks the fence being dragged lays on release (none while there is none).
+  std::vector<Corner> fence_preview() const;
 
   // What the next click does, for the status line (German, UTF-8).
   std::string next_click() const;

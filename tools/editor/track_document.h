@@ -31,6 +31,7 @@ class TrackDocument {
 
   const TrackFiles& files() const { return files_; }
   History& history() { return history_; }
+  const History& history() const { return history_; }
   const Placed& placed() const { return history_.now(); }
   int picture_width() const { return picture_width_; }
   int picture_height() const { return picture_height_; }
