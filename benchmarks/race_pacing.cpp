@@ -15,7 +15,7 @@
 #include "game/race/play_game.h"
 #include "game/race/track_loader.h"
 #include "game/shell/startup.h"
-#include "platform/window_platform.h"
+#include "platform/sdl/window_platform.h"
 
 using namespace game;
 using Clock = std::chrono::steady_clock;

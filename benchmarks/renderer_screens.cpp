@@ -21,7 +21,7 @@
 #include "game/race/track_loader.h"
 #include "game/shell/menu.h"
 #include "game/shell/startup.h"
-#include "platform/window_platform.h"
+#include "platform/sdl/window_platform.h"
 
 using namespace game;
 

@@ -26,8 +26,8 @@
 #include "game/shell/menu.h"
 #include "game/shell/startup.h"
 #include "plain_decode.h"
-#include "platform/headless_platform.h"
-#include "platform/window_platform.h"
+#include "platform/sdl/headless_platform.h"
+#include "platform/sdl/window_platform.h"
 
 using namespace game;
 

@@ -2,7 +2,7 @@
 #include "game/shell/startup.h"
 #include "platform/display_error.h"
 #include "platform/file_error.h"
-#include "platform/window_platform.h"
+#include "platform/sdl/window_platform.h"
 
 int main(int, char**) {
   std::string folder;

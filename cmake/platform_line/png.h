@@ -1,3 +1,3 @@
 // Stands first on the include path of everything built over the platform library, so
-// only src/platform reaches SDL2, FreeType, libpng and libjpeg.
-#error "png.h belongs to src/platform; go through the platform interface"
+// only src/platform/sdl reaches SDL2 and only src/pictures FreeType, libpng and libjpeg.
+#error "png.h belongs to src/pictures; go through the picture library"

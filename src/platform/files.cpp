@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/file_error.h"
+#include "platform/test_hooks.h"
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
@@ -29,7 +30,7 @@
 namespace platform {
 namespace {
 
-long fail_after_bytes = -1;  // test hook, see fail_next_write_after
+long fail_after_bytes = -1;  // see test_hooks::fail_next_write_after
 
 using Cause = WriteError::Cause;
 
@@ -347,7 +348,7 @@ void check_inside(const std::string& path, const std::string& folder) {
                      "lies outside " + folder + " (through a link); nothing is written there");
 }
 
-void fail_next_write_after(long bytes) { fail_after_bytes = bytes; }
+void test_hooks::fail_next_write_after(long bytes) { fail_after_bytes = bytes; }
 
 std::string full_folder_of(const std::string& path) {
   std::error_code error;

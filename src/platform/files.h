@@ -54,9 +54,6 @@ void replace_file(const std::string& path, std::string_view bytes);
 // a track folder shared as an archive can be a link to anywhere.
 void check_inside(const std::string& path, const std::string& folder);
 
-// Test hook: the next replace_file fails after writing this many bytes (-1: never).
-void fail_next_write_after(long bytes);
-
 bool file_exists(const std::string& path);
 
 // The folder that holds `path`, as a full path for messages ("/home/anna/Kurvenjagd/maps/oval").

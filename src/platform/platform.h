@@ -2,7 +2,8 @@
 // The game's whole view of the machine: window and frame pacing, drawing with a
 // persistent state, fonts, pictures, keyboard and clock. Two builds share this class:
 // WindowPlatform (an SDL2 window) and HeadlessPlatform (an offscreen surface, a virtual
-// clock and scripted keys). Only src/platform includes SDL2, FreeType, libpng or libjpeg.
+// clock and scripted keys), both in sdl/ below this folder, the only code that includes
+// SDL2. FreeType, libpng and libjpeg are behind the picture library in src/pictures.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -10,16 +11,23 @@
 #include <string_view>
 #include <vector>
 
+#include "pictures/pictures.h"
+
+namespace pictures {
+class PictureBatch;
+}
 #include "platform/font_ptr.h"
 #include "platform/keyboard.h"
 #include "platform/pacing.h"
-#include "platform/pictures.h"
-
-struct SDL_Renderer;
 
 namespace platform {
 
-struct Texture;  // the platform's own, in texture.h
+struct Texture;   // the platform's own, in sdl/texture.h
+struct Renderer;  // the platform's own, in sdl/renderer.h
+class Platform;
+namespace test_hooks {
+void set_picture_budget(Platform& platform, std::size_t bytes);  // see test_hooks.h
+}
 
 // A decoded picture on the drawing surface. The handle is the point placed at the
 // drawing position and the centre of rotation.
@@ -42,21 +50,20 @@ struct Image {
 };
 using ImagePtr = std::shared_ptr<Image>;
 
-class PictureBatch;
 class Platform;
 
 // Pictures decoded ahead on worker threads; next() makes the image of each, in the order
 // they were listed, on the thread that calls it.
 class ImageBatch {
  public:
-  ImageBatch(Platform& platform, std::vector<PictureRequest> pictures);
+  ImageBatch(Platform& platform, std::vector<pictures::PictureRequest> pictures);
   ImageBatch(ImageBatch&&) noexcept;
   ~ImageBatch();
   ImagePtr next();  // throws FileError as load_image does
 
  private:
   Platform& platform_;
-  std::unique_ptr<PictureBatch> decoding_;
+  std::unique_ptr<pictures::PictureBatch> decoding_;
 };
 
 struct FontRequest {
@@ -143,8 +150,9 @@ class Platform {
   ImagePtr load_image(const std::string& path, int largest_side);
   // Many pictures at once, decoded on all cores, each checked as load_image does; take
   // them with next(), in order.
-  ImageBatch load_images(std::vector<PictureRequest> pictures) { return ImageBatch(*this, std::move(pictures)); }
-  void set_picture_budget(std::size_t bytes) { picture_budget_ = bytes; }  // test hook
+  ImageBatch load_images(std::vector<pictures::PictureRequest> pictures) {
+    return ImageBatch(*this, std::move(pictures));
+  }
   FontPtr load_font(const std::string& name, const std::string& path, int pixel_height);
   // Many fonts at once, rasterised on a worker (no renderer needed until next()).
   FontBatch load_fonts(std::vector<FontRequest> fonts) { return FontBatch(*this, std::move(fonts)); }
@@ -171,7 +179,7 @@ class Platform {
   // The platform owns the attached renderer. Each build calls release_renderer first
   // in its destructor, before it takes down what the renderer draws on: the held font's
   // atlas must go while its renderer still exists.
-  void attach_renderer(SDL_Renderer* renderer);
+  void attach_renderer(std::unique_ptr<Renderer> renderer);
   void release_renderer();
   void tick_arrived() { ++pending_ticks_; }
   void start_pacing() { pacer_.start(millisecs()); }
@@ -182,13 +190,14 @@ class Platform {
 
  private:
   friend class ImageBatch;
+  friend void test_hooks::set_picture_budget(Platform& platform, std::size_t bytes);
   friend class FontBatch;
-  FontPtr make_font_of(const FontRequest& request, FontChoice&& choice);   // the atlas, on this thread
-  ImagePtr make_image(const std::string& path, DecodedPicture&& picture);  // the texture, on this thread
+  FontPtr make_font_of(const FontRequest& request, FontChoice&& choice);             // the atlas, on this thread
+  ImagePtr make_image(const std::string& path, pictures::DecodedPicture&& picture);  // the texture, on this thread
   void apply_draw_color();
   void record_draw(bool with_font, std::string operation);
 
-  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<Renderer> renderer_;
   Keyboard keyboard_;
   Pacer pacer_;
   int pending_ticks_ = 0;

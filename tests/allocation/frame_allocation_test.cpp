@@ -8,8 +8,8 @@
 #include "game/race/track_loader.h"
 #include "game/shell/menu.h"
 #include "game/shell/startup.h"
-#include "platform/headless_platform.h"
 #include "platform/keys.h"
+#include "platform/sdl/headless_platform.h"
 #include "support/game_dir.h"
 
 using namespace game;

@@ -10,9 +10,10 @@
 #include "game/race/cipher.h"
 #include "game/race/folder_name.h"
 #include "game/state/text_rules.h"
+#include "pictures/pictures.h"
 #include "platform/file_error.h"
-#include "platform/headless_platform.h"
-#include "platform/pictures.h"
+#include "platform/sdl/headless_platform.h"
+#include "platform/test_hooks.h"
 #include "replay/replay.h"
 #include "support/game_dir.h"
 #include "support/replayed.h"
@@ -136,7 +137,7 @@ TEST(Pictures, DecodedPicturesStayWithinTheBudget) {
   platform::HeadlessPlatform p(false);
   p.open_window();
   const std::size_t one = 300 * 300 * 4;
-  p.set_picture_budget(3 * one + 100);
+  platform::test_hooks::set_picture_budget(p, 3 * one + 100);
   std::vector<platform::ImagePtr> kept;
   for (int n = 0; n < 3; ++n) kept.push_back(p.load_image("maps/oval/map_mini.jpg", 600));
   try {

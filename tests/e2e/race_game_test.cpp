@@ -10,7 +10,8 @@
 #include "game/race/track_loader.h"
 #include "game/state/text_rules.h"
 #include "platform/files.h"
-#include "platform/headless_platform.h"
+#include "platform/sdl/headless_platform.h"
+#include "platform/test_hooks.h"
 #include "replay/replay.h"
 #include "support/autopilot.h"
 #include "support/game_dir.h"
@@ -125,7 +126,7 @@ TEST(RaceGame, ABestLapThatCouldNotBeSavedStaysForTheRun) {
   GameDir dir({waldring});
   const test_support::RecordedLaps laps = test_support::record_laps(2);
   const std::string before = dir.read("maps/waldring/data.txt");
-  platform::fail_next_write_after(0);
+  platform::test_hooks::fail_next_write_after(0);
   replay::Options options;
   options.game_dir = dir.root();
   // The race, a key for the error screen, then the same track again.

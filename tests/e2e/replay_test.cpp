@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "game/state/text_rules.h"
-#include "platform/pictures.h"
+#include "pictures/pictures.h"
 #include "replay/replay.h"
 #include "support/autopilot.h"
 #include "support/game_dir.h"
@@ -104,9 +104,9 @@ TEST(Replay, ScreenshotIsThePictureTheFlipShows) {
     options.script = kShortRace;
     options.shots = {{flip, dir.root() / "shot.png"}};
     EXPECT_EQ(replay::run(options), 0);
-    return std::make_pair(dir.read("shot.png"), platform::decode_picture((dir.root() / "shot.png").string()));
+    return std::make_pair(dir.read("shot.png"), pictures::decode_picture((dir.root() / "shot.png").string()));
   };
-  const platform::Pixels picture = shoot(2).second;
+  const pictures::Pixels picture = shoot(2).second;
   EXPECT_EQ(picture.width, 1024);
   EXPECT_EQ(picture.height, 768);
   const std::uint8_t* background = picture.at(600, 100);  // the menu background, a solid (60, 90, 60) JPEG
@@ -179,7 +179,7 @@ TEST(Replay, LinePictureShowsTheDrivenLapThroughEverySquareWithTheTracesTime) {
 
   // Against the bare track picture, the line changes the inside of each square.
   const trackkit::TrackPicture bare = trackkit::draw_track_picture("maps/oval");
-  const platform::Pixels line = platform::decode_picture(options.line.string());
+  const pictures::Pixels line = pictures::decode_picture(options.line.string());
   ASSERT_EQ(line.width, bare.sheet.width());
   const std::vector<std::string> data = lines_of(dir.read("maps/oval/data.txt"));
   for (int k = 0; k < 3; ++k) {

@@ -12,6 +12,7 @@
 
 #include "platform/file_error.h"
 #include "platform/files.h"
+#include "platform/test_hooks.h"
 #include "replay/replay.h"
 #include "support/game_dir.h"
 #include "support/replayed.h"
@@ -259,7 +260,7 @@ TEST(SharedTracks, EveryDataFileThatLoadsAlsoSaves) {
 TEST(SharedTracks, AFullDiskIsSaidInGermanWithTheFolderAndTheOldFileStays) {
   GameDir dir({track("oval")});
   dir.write("maps/oval/data.txt", lf_data());
-  platform::fail_next_write_after(10);
+  platform::test_hooks::fail_next_write_after(10);
   const auto draws = test_support::replay_draws(dir, kRaceAndBack, kRaceFlips);
   EXPECT_TRUE(any_shows(draws, "\"Bestzeit nicht gespeichert\""));
   // The drawing record writes each backslash of a Windows path as two.

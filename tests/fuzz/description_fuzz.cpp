@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   trackkit::Description description;
   try {
     description = trackkit::read_description("description.txt");
-    static const platform::Pixels picture(400, 400), barrier(28, 28);
+    static const pictures::Pixels picture(400, 400), barrier(28, 28);
     trackkit::check_places("description.txt", description, picture, barrier);
   } catch (const platform::FileError&) {
     return 0;

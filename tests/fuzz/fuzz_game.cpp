@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "game/state/picture_sizes.h"
-#include "platform/pictures.h"
+#include "pictures/pictures.h"
 #include "support/temp_folder.h"
 
 using namespace game;
@@ -14,13 +14,13 @@ namespace {
 namespace fs = std::filesystem;
 
 void solid(const std::string& path, int width, int height, bool png) {
-  platform::Pixels pixels(width, height);
+  pictures::Pixels pixels(width, height);
   for (std::size_t i = 0; i < pixels.rgba.size(); ++i) pixels.rgba[i] = std::uint8_t(i % 4 == 3 ? 255 : 90 + i % 7);
   pixels.has_alpha = png;
   if (png)
-    platform::write_png(path, pixels);
+    pictures::write_png(path, pixels);
   else
-    platform::write_jpeg(path, pixels, 80);
+    pictures::write_jpeg(path, pixels, 80);
 }
 
 fs::path make_game_folder(const fs::path& root) {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "game/state/game.h"
-#include "platform/headless_platform.h"
+#include "platform/sdl/headless_platform.h"
 
 namespace fuzz {
 

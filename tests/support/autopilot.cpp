@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "game/shell/startup.h"
-#include "platform/headless_platform.h"
 #include "platform/key_script.h"
 #include "platform/keys.h"
+#include "platform/sdl/headless_platform.h"
 
 using namespace game;
 

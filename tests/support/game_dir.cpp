@@ -1,7 +1,7 @@
 #include "support/game_dir.h"
 
 #include "game/state/track_format.h"
-#include "platform/pictures.h"
+#include "pictures/pictures.h"
 
 using namespace game;
 
@@ -22,7 +22,7 @@ std::string with_crlf(const std::vector<std::string>& lines) {
 fs::path bundled_track(const std::string& folder) { return fs::path(KURVENJAGD_BINARY_DIR) / "maps" / folder; }
 
 void write_solid_picture(const std::string& path, int width, int height, int r, int g, int b, int a) {
-  platform::Pixels pixels(width, height);
+  pictures::Pixels pixels(width, height);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
       std::uint8_t* px = pixels.at(x, y);
@@ -33,9 +33,9 @@ void write_solid_picture(const std::string& path, int width, int height, int r, 
     }
   if (path.ends_with(".png")) {
     pixels.has_alpha = true;
-    platform::write_png(path, pixels);
+    pictures::write_png(path, pixels);
   } else {
-    platform::write_jpeg(path, pixels, 90);
+    pictures::write_jpeg(path, pixels, 90);
   }
 }
 

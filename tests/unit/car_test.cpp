@@ -6,8 +6,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "platform/headless_platform.h"
 #include "platform/keys.h"
+#include "platform/sdl/headless_platform.h"
 
 using namespace game;
 

@@ -5,7 +5,7 @@
 
 #include "game/shell/catalogue.h"
 #include "platform/file_error.h"
-#include "platform/headless_platform.h"
+#include "platform/sdl/headless_platform.h"
 #include "support/game_dir.h"
 
 using namespace game;

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "platform/fonts.h"
-#include "platform/headless_platform.h"
-#include "platform/pictures.h"
+#include "pictures/glyphs.h"
+#include "pictures/pictures.h"
+#include "platform/sdl/headless_platform.h"
 #include "support/game_dir.h"
 #include "support/temp_folder.h"
 
@@ -59,7 +59,7 @@ TEST(Drawing, PictureRotatesAboutAHalfPixelCentre) {
   // 33 x 17: the handle lies at (16.5, 8.5). The top-left quarter is red, the rest blue.
   const test_support::TempFolder temp;
   const std::string path = temp.file("rotate.png");
-  platform::Pixels pixels(33, 17);
+  pictures::Pixels pixels(33, 17);
   pixels.has_alpha = true;
   for (int y = 0; y < 17; ++y)
     for (int x = 0; x < 33; ++x) {
@@ -69,7 +69,7 @@ TEST(Drawing, PictureRotatesAboutAHalfPixelCentre) {
       px[2] = red ? 0 : 255;
       px[3] = 255;
     }
-  platform::write_png(path, pixels);
+  pictures::write_png(path, pixels);
   HeadlessPlatform p;
   p.open_window();
   auto image = p.load_image(path, 1024);
@@ -164,7 +164,7 @@ TEST(Drawing, GoldenSSitsExactlyOverTheSOfRennenStarten) {
   p.set_font(font);
   p.text(860, 260, u"Rennen Starten");
   std::vector<HeadlessPlatform::Rgb> words;
-  const platform::Glyph& s = font->glyphs['S'];
+  const pictures::Glyph& s = font->glyphs['S'];
   const int x0 = 938 + s.left;
   for (int y = 255; y < 295; ++y)
     for (int x = x0; x < x0 + s.width; ++x) words.push_back(p.pixel(x, y));

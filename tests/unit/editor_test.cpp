@@ -14,8 +14,8 @@
 #include "editor/track_document.h"
 #include "editor/view.h"
 #include "game/state/geometry.h"
+#include "pictures/pictures.h"
 #include "platform/file_error.h"
-#include "platform/pictures.h"
 #include "support/game_dir.h"
 #include "support/kit_run.h"
 #include "support/temp_folder.h"
@@ -230,8 +230,8 @@ TEST(EditorFindings, AgreeWithWhatTheKitRefusesAndWarnsOf) {
        "passen in eine Strecke", true},
   };
   test_support::TempFolder folder;
-  const platform::Pixels picture(1000, 800);
-  const platform::Pixels stack = track_folder::tyre_stack(kStack);
+  const pictures::Pixels picture(1000, 800);
+  const pictures::Pixels stack = track_folder::tyre_stack(kStack);
   for (const auto& c : cases) {
     Placed placed = good_track();
     c.change(placed);

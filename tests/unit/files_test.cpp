@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/file_error.h"
+#include "platform/test_hooks.h"
 #include "support/temp_folder.h"
 
 namespace platform {
@@ -96,7 +97,7 @@ TEST_F(FilesTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
   for (long fail_after : {0L, 4L, 1000L}) {
     SCOPED_TRACE(fail_after);
     write_bytes(file("data.txt"), old_content);
-    fail_next_write_after(fail_after);
+    test_hooks::fail_next_write_after(fail_after);
     try {
       replace_file(file("data.txt"), "new content that never lands\r\n");
       FAIL() << "no error";
@@ -111,8 +112,8 @@ TEST_F(FilesTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
   replace_file(file("data.txt"), "after\r\n");  // the hook was used up
   EXPECT_EQ(read_bytes(file("data.txt")), "after\r\n");
 
-  fail_next_write_after(3);
-  fail_next_write_after(-1);
+  test_hooks::fail_next_write_after(3);
+  test_hooks::fail_next_write_after(-1);
   replace_file(file("data.txt"), "disarmed\r\n");
   EXPECT_EQ(read_bytes(file("data.txt")), "disarmed\r\n");
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/fonts.h"
-#include "platform/headless_platform.h"
+#include "pictures/glyphs.h"
+#include "platform/sdl/headless_platform.h"
 #include "support/recorder.h"
 
 using namespace game;
@@ -108,8 +108,8 @@ TEST(HudFont, DecimalPointHasACellOfItsOwn) {
   platform::HeadlessPlatform p;
   for (int size : {30, 15}) {
     const platform::FontPtr font = p.load_font("ZahlenFont", kFontFile, size);
-    const platform::Glyph& point = font->glyphs['.'];
-    const platform::Glyph& digit = font->glyphs['0'];
+    const pictures::Glyph& point = font->glyphs['.'];
+    const pictures::Glyph& digit = font->glyphs['0'];
     EXPECT_GE(point.advance * 4, digit.advance) << size;
     EXPECT_GE(point.left, 0) << size;
     EXPECT_LE((point.left + point.width) * 64, point.advance) << size;

@@ -1,9 +1,9 @@
 // Key hits, flushes, the wait for any key, the close request and the flip schedule.
 #include <gtest/gtest.h>
 
-#include "platform/headless_platform.h"
 #include "platform/key_script.h"
 #include "platform/keys.h"
+#include "platform/sdl/headless_platform.h"
 
 namespace {
 

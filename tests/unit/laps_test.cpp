@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "game/race/car.h"
-#include "platform/headless_platform.h"
 #include "platform/keys.h"
+#include "platform/sdl/headless_platform.h"
 #include "support/recorder.h"
 
 using namespace game;

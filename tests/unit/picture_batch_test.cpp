@@ -1,4 +1,4 @@
-#include "platform/picture_batch.h"
+#include "pictures/picture_batch.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,9 @@
 #include "platform/file_error.h"
 #include "support/temp_folder.h"
 
-namespace platform {
+namespace pictures {
+
+using platform::FileError;
 namespace {
 
 class PictureBatchTest : public testing::Test, protected test_support::TempFolder {
@@ -63,4 +65,4 @@ TEST_F(PictureBatchTest, EachBrokenOrOversizePictureThrowsInItsTurnAndTheRestCan
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace pictures

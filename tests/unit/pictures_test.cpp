@@ -1,4 +1,4 @@
-#include "platform/pictures.h"
+#include "pictures/pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,9 @@
 #include "platform/file_error.h"
 #include "support/temp_folder.h"
 
-namespace platform {
+namespace pictures {
+
+using platform::FileError;
 namespace {
 
 namespace fs = std::filesystem;
@@ -291,4 +293,4 @@ TEST_F(PicturesTest, WritersThrowFileErrorForBadTargetsAndBadPixels) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace pictures

@@ -3,8 +3,8 @@
 
 #include "game/shell/startup.h"
 #include "platform/file_error.h"
-#include "platform/headless_platform.h"
 #include "platform/key_script.h"
+#include "platform/sdl/headless_platform.h"
 #include "support/game_dir.h"
 #include "support/recorder.h"
 

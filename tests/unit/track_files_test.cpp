@@ -8,7 +8,8 @@
 #include "game/state/track_format.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
-#include "platform/headless_platform.h"
+#include "platform/sdl/headless_platform.h"
+#include "platform/test_hooks.h"
 #include "support/game_dir.h"
 
 using namespace game;
@@ -157,7 +158,7 @@ TEST_F(TrackFiles, AFailedSaveLeavesTheOldFileAsItWas) {
   save_best_time(g, u"oval");
   const std::string before = dir.read("maps/oval/data.txt");
   g.Beste_Zeit = 12.75f;
-  platform::fail_next_write_after(20);
+  platform::test_hooks::fail_next_write_after(20);
   EXPECT_THROW(save_best_time(g, u"oval"), platform::FileError);
   EXPECT_EQ(dir.read("maps/oval/data.txt"), before);
 }

@@ -8,7 +8,7 @@
 #include "game/race/cipher.h"
 #include "game/race/save_back.h"
 #include "game/state/track_format.h"
-#include "platform/pictures.h"
+#include "pictures/pictures.h"
 #include "support/kit_run.h"
 #include "support/temp_folder.h"
 #include "trackkit/cli.h"
@@ -29,12 +29,12 @@ bool contains(const std::string& text, const std::string& part) { return text.fi
 
 // A plain picture of one colour: enough for the kit, and a new colour is a new picture.
 void write_picture(const fs::path& path, int side, std::uint8_t green) {
-  platform::Pixels picture(side, side);
+  pictures::Pixels picture(side, side);
   for (std::size_t i = 0; i < picture.rgba.size(); i += 4) {
     picture.rgba[i + 1] = green;
     picture.rgba[i + 3] = 255;
   }
-  platform::write_png(path.string(), picture);
+  pictures::write_png(path.string(), picture);
 }
 
 const char* const kLap = "start 75 75 270\nsquare 0 0\nsquare 250 0\nsquare 250 250\n";
@@ -88,7 +88,7 @@ TEST_F(ListedTrack, UpdateKeepsPlaceNameAndTheBestLapOfTheSameLap) {
   EXPECT_EQ(best_lap_of_kurs(), "12.500");
   EXPECT_EQ(files_in("maps/kurs"), 9u);  // 2 x 2 tiles now, and the notes
   EXPECT_EQ(read_bytes(root_ / "maps/kurs/notes.txt"), "mine");
-  EXPECT_NEAR(platform::decode_picture(path("maps/kurs/map2-00-00.jpg")).at(100, 100)[1], 200, 4);
+  EXPECT_NEAR(pictures::decode_picture(path("maps/kurs/map2-00-00.jpg")).at(100, 100)[1], 200, 4);
 }
 
 TEST_F(ListedTrack, AMovedStartOrSquareClearsTheBestLap) {

@@ -12,8 +12,8 @@
 #include "game/state/track_format.h"
 #include "par/route.h"
 #include "par/shortest_lap.h"
+#include "pictures/pictures.h"
 #include "platform/file_error.h"
-#include "platform/pictures.h"
 #include "support/temp_folder.h"
 #include "track_folder/track_folder.h"
 #include "trackgen/bundle.h"
@@ -281,8 +281,8 @@ class TrackFolderTest : public testing::Test {
   void write(const std::string& name, const std::string& bytes) const { test_support::write_bytes(path(name), bytes); }
 
   // A filler whose colour tells where in it a pixel came from.
-  static platform::Pixels gradient_filler() {
-    platform::Pixels filler(200, 200);
+  static pictures::Pixels gradient_filler() {
+    pictures::Pixels filler(200, 200);
     for (int y = 0; y < 200; ++y) {
       for (int x = 0; x < 200; ++x) {
         std::uint8_t* p = filler.at(x, y);
@@ -294,8 +294,8 @@ class TrackFolderTest : public testing::Test {
     }
     return filler;
   }
-  static platform::Pixels plain(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-    platform::Pixels pixels(width, height);
+  static pictures::Pixels plain(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    pictures::Pixels pixels(width, height);
     for (std::size_t i = 0; i < pixels.rgba.size(); i += 4) {
       pixels.rgba[i] = r;
       pixels.rgba[i + 1] = g;
@@ -322,7 +322,7 @@ class TrackFolderTest : public testing::Test {
   const fs::path dir_ = temp_.folder();
 };
 
-void expect_colour_near(const platform::Pixels& pixels, int x, int y, int r, int g, int b) {
+void expect_colour_near(const pictures::Pixels& pixels, int x, int y, int r, int g, int b) {
   const std::uint8_t* p = pixels.at(x, y);
   EXPECT_NEAR(p[0], r, 8) << "at " << x << ", " << y;
   EXPECT_NEAR(p[1], g, 8) << "at " << x << ", " << y;
@@ -347,7 +347,7 @@ TEST_F(TrackFolderTest, CutsEveryTileTouchingThePictureAndPadsWithTheFiller) {
 
   // The corner tile holds picture pixels 400 ... 449 x 200 ... 229; the rest is filler,
   // placed as the filler cells beside it in the game's grid continue it.
-  const platform::Pixels corner = platform::decode_picture(path("map2-02-01.jpg"));
+  const pictures::Pixels corner = pictures::decode_picture(path("map2-02-01.jpg"));
   ASSERT_EQ(corner.width, 200);
   ASSERT_EQ(corner.height, 200);
   expect_colour_near(corner, 20, 10, 200, 40, 40);
@@ -355,13 +355,13 @@ TEST_F(TrackFolderTest, CutsEveryTileTouchingThePictureAndPadsWithTheFiller) {
   expect_colour_near(corner, 20, 150, 40 + 20, 40 + 150, 120);
   expect_colour_near(corner, 190, 190, 40 + 190, 40 + 190, 120);
 
-  const platform::Pixels filler = platform::decode_picture(path("default.jpg"));
+  const pictures::Pixels filler = pictures::decode_picture(path("default.jpg"));
   EXPECT_EQ(filler.width, 200);
   expect_colour_near(filler, 60, 70, 100, 110, 120);
-  const platform::Pixels preview = platform::decode_picture(path("map_mini.jpg"));
+  const pictures::Pixels preview = pictures::decode_picture(path("map_mini.jpg"));
   EXPECT_EQ(preview.width, track_folder::kPreviewSize);
   EXPECT_EQ(preview.height, track_folder::kPreviewSize);
-  const platform::Pixels tyre = platform::decode_picture(path("collision.png"));
+  const pictures::Pixels tyre = pictures::decode_picture(path("collision.png"));
   EXPECT_TRUE(tyre.has_alpha);
   EXPECT_EQ(tyre.width, 28);
 }
@@ -387,7 +387,7 @@ TEST_F(TrackFolderTest, KeepsAnExistingDataFileOnlyWhenAsked) {
 
 TEST_F(TrackFolderTest, NoPixelDecodesToTheGamesTransparentBlack) {
   // Pure black and hard black-white edges, where JPEG ringing dips below the colour.
-  platform::Pixels circuit = plain(400, 200, 0, 0, 0);
+  pictures::Pixels circuit = plain(400, 200, 0, 0, 0);
   for (int y = 0; y < 200; ++y) {
     for (int x = 200; x < 400; ++x) {
       if ((x / 2 + y / 2) % 2 == 0) std::fill_n(circuit.at(x, y), 3, std::uint8_t(255));
@@ -396,7 +396,7 @@ TEST_F(TrackFolderTest, NoPixelDecodesToTheGamesTransparentBlack) {
   track_folder::write_track_folder(dir_.string(), circuit, plain(200, 200, 0, 0, 0), plain(28, 28, 0, 0, 0),
                                    small_layout(), false);
   for (const char* name : {"map2-00-00.jpg", "map2-01-00.jpg", "default.jpg", "map_mini.jpg"}) {
-    const platform::Pixels pixels = platform::decode_picture(path(name));
+    const pictures::Pixels pixels = pictures::decode_picture(path(name));
     for (std::size_t i = 0; i < pixels.rgba.size(); i += 4) {
       ASSERT_FALSE(pixels.rgba[i] == 0 && pixels.rgba[i + 1] == 0 && pixels.rgba[i + 2] == 0) << name;
     }
@@ -406,8 +406,8 @@ TEST_F(TrackFolderTest, NoPixelDecodesToTheGamesTransparentBlack) {
 TEST_F(TrackFolderTest, RefusesWhatTheGameCannotHold) {
   struct Case {
     const char* what;
-    platform::Pixels circuit;
-    platform::Pixels filler;
+    pictures::Pixels circuit;
+    pictures::Pixels filler;
     std::size_t barriers;
   };
   const Case cases[] = {

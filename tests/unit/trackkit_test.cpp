@@ -11,10 +11,11 @@
 
 #include "game/race/cipher.h"
 #include "game/state/text_rules.h"
+#include "pictures/pictures.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
-#include "platform/headless_platform.h"
-#include "platform/pictures.h"
+#include "platform/sdl/headless_platform.h"
+#include "platform/test_hooks.h"
 #include "replay/replay.h"
 #include "support/autopilot.h"
 #include "support/game_dir.h"
@@ -40,7 +41,7 @@ using test_support::KitRun;
 
 // A circuit picture: grass with a grey square of road, so tiles differ.
 void write_circuit_picture(const std::string& path, int width, int height) {
-  platform::Pixels picture(width, height);
+  pictures::Pixels picture(width, height);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
       const bool road = x > width / 8 && x < width * 7 / 8 && y > height / 8 && y < height * 7 / 8;
@@ -50,7 +51,7 @@ void write_circuit_picture(const std::string& path, int width, int height) {
       p[2] = road ? 95 : 40;
       p[3] = 255;
     }
-  platform::write_png(path, picture);
+  pictures::write_png(path, picture);
 }
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -89,7 +90,7 @@ TEST(TrackKit, BuiltTrackChecksCleanRacesLapsAndListsItsBestTime) {
   EXPECT_EQ(dir.read("maps/kurs/data.txt"),
             "1200\r\n1000\r\n463\r\n891\r\n270\r\n388\r\n816\r\n788\r\n466\r\n1188\r\n1166\r\n2\r\n1388\r\n436\r\n"
             "308\r\n1316\r\n\r\n");
-  const platform::Pixels barrier = platform::decode_picture("maps/kurs/collision.png");
+  const pictures::Pixels barrier = pictures::decode_picture("maps/kurs/collision.png");
   EXPECT_EQ(barrier.width, trackkit::kDefaultBarrierSize);
 
   const KitRun clean = kit({"check", "maps"});
@@ -414,7 +415,7 @@ TEST_F(MapsDir, ResetTimeClearsOnlyTheBestLapAndAtomically) {
   const std::string before = read_bytes(root_ / "maps/kurs/data.txt");
   ASSERT_TRUE(contains(kit({"times", path("maps")}).out, " 31.250"));
 
-  platform::fail_next_write_after(20);
+  platform::test_hooks::fail_next_write_after(20);
   const KitRun failed = kit({"reset-time", path("maps"), "kurs"});
   EXPECT_EQ(failed.status, 1);
   EXPECT_TRUE(contains(failed.err, "data.txt: cannot be written: the disk is full; the old file is kept"))
@@ -442,7 +443,7 @@ TEST_F(MapsDir, ResetTimeClearsOnlyTheBestLapAndAtomically) {
 }
 
 // Whether the pixel's colour is within 40 of each channel of `expected`.
-testing::AssertionResult shows_colour(const platform::Pixels& picture, int x, int y, std::array<int, 3> expected) {
+testing::AssertionResult shows_colour(const pictures::Pixels& picture, int x, int y, std::array<int, 3> expected) {
   const std::uint8_t* p = picture.at(x, y);
   for (std::size_t c = 0; c < 3; ++c)
     if (std::abs(p[c] - expected[c]) > 40)
@@ -458,7 +459,7 @@ TEST_F(MapsDir, PictureShowsSquaresStartAndBarriersWhereTheDescriptionPutThem) {
   const KitRun drawn = kit({"picture", path("maps/kurs"), path("kurs-bild.png"), "--scale", "1"});
   ASSERT_EQ(drawn.status, 0) << drawn.err;
   EXPECT_EQ(drawn.out, "drew " + path("kurs-bild.png") + " (800 x 800)\n");
-  const platform::Pixels picture = platform::decode_picture(path("kurs-bild.png"));
+  const pictures::Pixels picture = pictures::decode_picture(path("kurs-bild.png"));
   const std::array<int, 3> square{255, 214, 0}, start{230, 30, 40}, barrier{255, 90, 200};
   for (const auto& [x, y] : {std::pair{0, 75}, {250, 75}, {250, 325}, {400 - 1, 75}, {325, 400}})
     EXPECT_TRUE(shows_colour(picture, x + 200, y + 200, square));
@@ -475,7 +476,7 @@ TEST_F(MapsDir, PictureShowsSquaresStartAndBarriersWhereTheDescriptionPutThem) {
 
   set_line("maps/kurs/data.txt", 15, low_bytes(best_time_line(31.25f)));
   ASSERT_EQ(kit({"picture", path("maps/kurs"), path("kurs-bild.png")}).status, 0);
-  const platform::Pixels with_time = platform::decode_picture(path("kurs-bild.png"));
+  const pictures::Pixels with_time = pictures::decode_picture(path("kurs-bild.png"));
   EXPECT_EQ(with_time.width, 1600);        // the default fits 1600 pixels
   EXPECT_LT(with_time.at(12, 12)[1], 80);  // the best lap's dark box in the corner
 

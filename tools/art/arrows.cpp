@@ -21,7 +21,7 @@ Colour bevel(Vec2 p) { return scaled(face(p), 0.8f); }
 
 }  // namespace
 
-platform::Pixels draw_arrow(bool pointing_right_way) {
+pictures::Pixels draw_arrow(bool pointing_right_way) {
   Shape core = pointing_right();
   if (!pointing_right_way) core = mirrored(core, kWidth / 2.0f);
   Canvas canvas(kWidth, kHeight);

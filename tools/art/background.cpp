@@ -136,7 +136,7 @@ void draw_speed_streaks(Canvas& canvas, Rng& rng) {
 
 }  // namespace
 
-platform::Pixels draw_background() {
+pictures::Pixels draw_background() {
   Rng rng(20240611u);
   Canvas scene(kWidth, kHeight);
   paint_sky_and_ground(scene);

@@ -45,8 +45,8 @@ std::uint8_t to_byte(float v) { return std::uint8_t(std::lround(std::clamp(v, 0.
 
 }  // namespace
 
-platform::Pixels Canvas::to_pixels(bool with_alpha) const {
-  platform::Pixels out(width_, height_);
+pictures::Pixels Canvas::to_pixels(bool with_alpha) const {
+  pictures::Pixels out(width_, height_);
   out.has_alpha = with_alpha;
   for (int y = 0; y < height_; ++y) {
     for (int x = 0; x < width_; ++x) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/colour.h"
-#include "platform/pictures.h"
+#include "pictures/pictures.h"
 
 namespace art {
 
@@ -29,7 +29,7 @@ class Canvas {
   Colour get(int x, int y) const;  // straight alpha
 
   // Rounds to 8 bits. Without alpha the pixels come out opaque, as a JPEG would carry them.
-  platform::Pixels to_pixels(bool with_alpha) const;
+  pictures::Pixels to_pixels(bool with_alpha) const;
 
  private:
   struct Premultiplied {

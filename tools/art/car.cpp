@@ -76,7 +76,7 @@ void draw_cockpit(Canvas& canvas) {
 
 }  // namespace
 
-platform::Pixels draw_car() {
+pictures::Pixels draw_car() {
   Canvas canvas(kWidth, kLength);
   draw_tyres(canvas);
   draw_wings(canvas);

@@ -21,7 +21,7 @@ Shape ring(Vec2 centre, float radius, float width) {
 
 }  // namespace
 
-platform::Pixels draw_icon(int size) {
+pictures::Pixels draw_icon(int size) {
   const float s = float(size) / kGrid;
   const Vec2 centre{128.0f * s, 142.0f * s};  // of the curve of road
   const float radius = 74.0f * s;

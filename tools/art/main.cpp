@@ -10,16 +10,16 @@
 
 #include "drawings.h"
 #include "ico_file.h"
+#include "pictures/pictures.h"
 #include "platform/file_error.h"
-#include "platform/pictures.h"
 
 namespace {
 
 void draw_pictures(const std::string& dir) {
-  platform::write_png(dir + "/car.png", art::draw_car());
-  platform::write_jpeg(dir + "/bg.jpg", art::draw_background(), 92);
-  platform::write_png(dir + "/arrowr.png", art::draw_arrow(true));
-  platform::write_png(dir + "/arrowl.png", art::draw_arrow(false));
+  pictures::write_png(dir + "/car.png", art::draw_car());
+  pictures::write_jpeg(dir + "/bg.jpg", art::draw_background(), 92);
+  pictures::write_png(dir + "/arrowr.png", art::draw_arrow(true));
+  pictures::write_png(dir + "/arrowl.png", art::draw_arrow(false));
 }
 
 std::string bytes_of(const std::string& path) {
@@ -33,7 +33,7 @@ void draw_icons(const std::string& dir) {
   std::vector<art::IconPicture> in_ico;
   for (const int size : {16, 32, 48, 128, 256}) {
     const std::string path = dir + "/kurvenjagd-" + std::to_string(size) + ".png";
-    platform::write_png(path, art::draw_icon(size));
+    pictures::write_png(path, art::draw_icon(size));
     if (size != 128) in_ico.push_back({size, bytes_of(path)});
   }
   const std::string ico = dir + "/kurvenjagd.ico";

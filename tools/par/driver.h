@@ -6,7 +6,7 @@
 
 #include "game/state/game.h"
 #include "par/track_run.h"
-#include "platform/headless_platform.h"
+#include "platform/sdl/headless_platform.h"
 
 namespace par {
 

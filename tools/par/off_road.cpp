@@ -4,7 +4,7 @@
 
 #include "game/race/track_loader.h"
 #include "game/state/track_format.h"
-#include "platform/pictures.h"
+#include "pictures/pictures.h"
 
 namespace par {
 
@@ -21,9 +21,9 @@ class Tiles {
     if (found == tiles_.end())
       found = tiles_
                   .emplace(std::pair{column, row},
-                           platform::decode_picture((dir_ / game::tile_file_name(column, row)).string()))
+                           pictures::decode_picture((dir_ / game::tile_file_name(column, row)).string()))
                   .first;
-    const platform::Pixels& tile = found->second;
+    const pictures::Pixels& tile = found->second;
     const int tx = x % game::kTileSize, ty = y % game::kTileSize;
     if (tx >= tile.width || ty >= tile.height) return false;
     const std::uint8_t* pixel = tile.at(tx, ty);
@@ -33,7 +33,7 @@ class Tiles {
 
  private:
   std::filesystem::path dir_;
-  std::map<std::pair<int, int>, platform::Pixels> tiles_;
+  std::map<std::pair<int, int>, pictures::Pixels> tiles_;
 };
 
 }  // namespace

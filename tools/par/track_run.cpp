@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "game/shell/startup.h"
-#include "platform/headless_platform.h"
 #include "platform/key_script.h"
+#include "platform/sdl/headless_platform.h"
 #include "trackkit/catalogue_file.h"
 
 namespace par {

@@ -12,12 +12,12 @@
 
 #include "game/shell/startup.h"
 #include "game/state/text_rules.h"
+#include "pictures/pictures.h"
 #include "platform/display_error.h"
 #include "platform/file_error.h"
-#include "platform/headless_platform.h"
 #include "platform/key_script.h"
-#include "platform/pictures.h"
-#include "platform/recording_platform.h"
+#include "platform/sdl/headless_platform.h"
+#include "platform/sdl/recording_platform.h"
 #include "replay/driven_line.h"
 
 using namespace game;
@@ -199,7 +199,7 @@ class RaceRecorder {
           trackkit::draw_track_picture((game_dir / "maps" / races_[n].folder).string(), scale);
       draw_driven_line(picture, races_[n]);
       try {
-        platform::write_png(out.string(), picture.sheet.pixels());
+        pictures::write_png(out.string(), picture.sheet.pixels());
       } catch (const platform::FileError& error) {
         throw OutputError(error.what());
       }

@@ -10,8 +10,8 @@ namespace {
 
 constexpr int kQuality = 88;
 
-platform::Pixels lifted(const platform::Pixels& pixels, std::uint8_t floor) {
-  platform::Pixels out = pixels;
+pictures::Pixels lifted(const pictures::Pixels& pixels, std::uint8_t floor) {
+  pictures::Pixels out = pixels;
   out.has_alpha = false;
   for (std::size_t i = 0; i < out.rgba.size(); i += 4) {
     for (std::size_t c = 0; c < 3; ++c) out.rgba[i + c] = std::max(out.rgba[i + c], floor);
@@ -20,7 +20,7 @@ platform::Pixels lifted(const platform::Pixels& pixels, std::uint8_t floor) {
   return out;
 }
 
-bool has_pure_black(const platform::Pixels& pixels) {
+bool has_pure_black(const pictures::Pixels& pixels) {
   for (std::size_t i = 0; i < pixels.rgba.size(); i += 4) {
     if (pixels.rgba[i] == 0 && pixels.rgba[i + 1] == 0 && pixels.rgba[i + 2] == 0) return true;
   }
@@ -29,11 +29,11 @@ bool has_pure_black(const platform::Pixels& pixels) {
 
 }  // namespace
 
-void write_game_jpeg(const std::string& path, const platform::Pixels& pixels) {
+void write_game_jpeg(const std::string& path, const pictures::Pixels& pixels) {
   // A floor of 8 is invisible; sharp dark edges can ring below it, so check and lift more.
   for (std::uint8_t floor : {8, 24, 64}) {
-    platform::write_jpeg(path, lifted(pixels, floor), kQuality);
-    if (!has_pure_black(platform::decode_picture(path))) return;
+    pictures::write_jpeg(path, lifted(pixels, floor), kQuality);
+    if (!has_pure_black(pictures::decode_picture(path))) return;
   }
   throw platform::FileError(path, "still decodes with pure black pixels");
 }

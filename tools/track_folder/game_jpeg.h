@@ -3,12 +3,12 @@
 // transparent hole, so no pixel may come back black after encoding.
 #include <string>
 
-#include "platform/pictures.h"
+#include "pictures/pictures.h"
 
 namespace track_folder {
 
 // Writes `pixels` as a JPEG with dark colours lifted just enough that decoding gives no
 // pure black pixel. Throws platform::FileError.
-void write_game_jpeg(const std::string& path, const platform::Pixels& pixels);
+void write_game_jpeg(const std::string& path, const pictures::Pixels& pixels);
 
 }  // namespace track_folder

@@ -33,7 +33,7 @@ std::vector<Span> spans(int from, int to) {
   return out;
 }
 
-std::array<float, 3> average_colour(const platform::Pixels& pixels) {
+std::array<float, 3> average_colour(const pictures::Pixels& pixels) {
   std::array<double, 3> sum{};
   for (std::size_t i = 0; i < pixels.rgba.size(); i += 4) {
     for (std::size_t c = 0; c < 3; ++c) sum[c] += pixels.rgba[i + c];
@@ -44,7 +44,7 @@ std::array<float, 3> average_colour(const platform::Pixels& pixels) {
 
 }  // namespace
 
-platform::Pixels resized(const platform::Pixels& picture, int width, int height) {
+pictures::Pixels resized(const pictures::Pixels& picture, int width, int height) {
   const std::vector<Span> columns = spans(picture.width, width);
   const std::vector<Span> rows = spans(picture.height, height);
 
@@ -60,7 +60,7 @@ platform::Pixels resized(const platform::Pixels& picture, int width, int height)
       }
     }
   }
-  platform::Pixels result(width, height);
+  pictures::Pixels result(width, height);
   for (int y = 0; y < height; ++y) {
     const Span& span = rows[std::size_t(y)];
     for (int x = 0; x < width; ++x) {
@@ -77,13 +77,13 @@ platform::Pixels resized(const platform::Pixels& picture, int width, int height)
   return result;
 }
 
-platform::Pixels make_preview(const platform::Pixels& circuit, const platform::Pixels& filler, int size) {
+pictures::Pixels make_preview(const pictures::Pixels& circuit, const pictures::Pixels& filler, int size) {
   const double scale = std::min({1.0, double(size) / circuit.width, double(size) / circuit.height});
   const int width = std::clamp(int(std::lround(circuit.width * scale)), 1, size);
   const int height = std::clamp(int(std::lround(circuit.height * scale)), 1, size);
-  const platform::Pixels shrunk = resized(circuit, width, height);
+  const pictures::Pixels shrunk = resized(circuit, width, height);
 
-  platform::Pixels preview(size, size);
+  pictures::Pixels preview(size, size);
   const std::array<float, 3> background = average_colour(filler);
   for (std::size_t i = 0; i < preview.rgba.size(); i += 4) {
     for (std::size_t c = 0; c < 3; ++c) preview.rgba[i + c] = std::uint8_t(std::lround(background[c]));

@@ -25,8 +25,8 @@ std::string float_text(float value) {
 
 void add_line(std::string& text, const std::string& line) { text += line + "\r\n"; }
 
-void check_pictures(const std::string& dir, const platform::Pixels& circuit, const platform::Pixels& filler,
-                    const platform::Pixels& barrier, const TrackLayout& layout) {
+void check_pictures(const std::string& dir, const pictures::Pixels& circuit, const pictures::Pixels& filler,
+                    const pictures::Pixels& barrier, const TrackLayout& layout) {
   if (circuit.width <= 0 || circuit.height <= 0) throw platform::FileError(dir, "the track picture is empty");
   if (circuit.width > kLargestPicture || circuit.height > kLargestPicture) {
     throw platform::FileError(dir, "the track picture is " + std::to_string(circuit.width) + " x " +
@@ -54,8 +54,8 @@ void make_folder(const std::string& dir) {
 
 // One 200 × 200 tile; where it reaches past the picture, the filler continues as it
 // does in the grid cells beyond, so the seam does not show.
-platform::Pixels cut_tile(const platform::Pixels& circuit, const platform::Pixels& filler, int column, int row) {
-  platform::Pixels tile(kTileSize, kTileSize);
+pictures::Pixels cut_tile(const pictures::Pixels& circuit, const pictures::Pixels& filler, int column, int row) {
+  pictures::Pixels tile(kTileSize, kTileSize);
   for (int y = 0; y < kTileSize; ++y) {
     const int py = row * kTileSize + y;
     for (int x = 0; x < kTileSize; ++x) {
@@ -99,8 +99,8 @@ std::string data_file_text(const TrackLayout& layout, int width, int height) {
   return text;
 }
 
-void write_track_folder(const std::string& dir, const platform::Pixels& circuit, const platform::Pixels& filler,
-                        const platform::Pixels& barrier, const TrackLayout& layout, bool keep_existing_data) {
+void write_track_folder(const std::string& dir, const pictures::Pixels& circuit, const pictures::Pixels& filler,
+                        const pictures::Pixels& barrier, const TrackLayout& layout, bool keep_existing_data) {
   check_pictures(dir, circuit, filler, barrier, layout);
   make_folder(dir);
   for (int column = 0; column < whole_tiles(circuit.width); ++column) {
@@ -109,9 +109,9 @@ void write_track_folder(const std::string& dir, const platform::Pixels& circuit,
     }
   }
   write_game_jpeg(dir + "/default.jpg", filler);
-  platform::Pixels tyre = barrier;
+  pictures::Pixels tyre = barrier;
   tyre.has_alpha = true;  // without alpha the game would punch holes where it is black
-  platform::write_png(dir + "/collision.png", tyre);
+  pictures::write_png(dir + "/collision.png", tyre);
   write_game_jpeg(dir + "/map_mini.jpg", make_preview(circuit, filler, kPreviewSize));
 
   const std::string data_path = dir + "/data.txt";

@@ -8,7 +8,7 @@
 
 #include "game/race/track_loader.h"
 #include "game/state/track_format.h"
-#include "platform/pictures.h"
+#include "pictures/pictures.h"
 
 namespace track_folder {
 
@@ -44,7 +44,7 @@ std::string data_file_text(const TrackLayout& layout, int width, int height);
 // it also pads the last partial tile column and row. With keep_existing_data an
 // existing data.txt (it holds the player's best time) is left alone. Throws
 // platform::FileError for pictures the game cannot hold and for failed writes.
-void write_track_folder(const std::string& dir, const platform::Pixels& circuit, const platform::Pixels& filler,
-                        const platform::Pixels& barrier, const TrackLayout& layout, bool keep_existing_data);
+void write_track_folder(const std::string& dir, const pictures::Pixels& circuit, const pictures::Pixels& filler,
+                        const pictures::Pixels& barrier, const TrackLayout& layout, bool keep_existing_data);
 
 }  // namespace track_folder

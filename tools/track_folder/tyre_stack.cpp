@@ -10,12 +10,12 @@ float coverage(float inside) { return std::clamp(inside + 0.5f, 0.0f, 1.0f); }
 
 }  // namespace
 
-platform::Pixels tyre_stack(int size) {
+pictures::Pixels tyre_stack(int size) {
   const float centre = float(size) / 2.0f;
   const float outer = centre - 1.5f;  // room for the shadow
   const float band_radius = outer - 2.2f;
   const float hole_radius = outer * 0.42f;
-  platform::Pixels picture(size, size);
+  pictures::Pixels picture(size, size);
   picture.has_alpha = true;
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {

@@ -7,14 +7,14 @@
 
 namespace trackgen {
 
-platform::Pixels grass_tile(std::uint64_t seed) {
+pictures::Pixels grass_tile(std::uint64_t seed) {
   constexpr int kSize = 200;
   // Every lattice wraps after exactly 200 pixels.
   const LatticeNoise patches(seed + 1, 50, 4);
   const LatticeNoise tufts(seed + 2, 20, 10);
   const LatticeNoise clumps(seed + 3, 8, 25);
   const LatticeNoise blades(seed + 4, 4, 50);
-  platform::Pixels tile(kSize, kSize);
+  pictures::Pixels tile(kSize, kSize);
   for (int y = 0; y < kSize; ++y) {
     for (int x = 0; x < kSize; ++x) {
       // Mowing stripes run diagonally, 50 pixels light, 50 dark, with soft edges.

@@ -4,10 +4,10 @@
 // edge cannot be seen.
 #include <cstdint>
 
-#include "platform/pictures.h"
+#include "pictures/pictures.h"
 
 namespace trackgen {
 
-platform::Pixels grass_tile(std::uint64_t seed);
+pictures::Pixels grass_tile(std::uint64_t seed);
 
 }  // namespace trackgen

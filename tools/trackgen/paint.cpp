@@ -24,7 +24,7 @@ float plateau(float x, float begin, float end, float ramp) {
 
 }  // namespace
 
-Painter::Painter(const Circuit& circuit, const platform::Pixels& grass)
+Painter::Painter(const Circuit& circuit, const pictures::Pixels& grass)
     : circuit_(circuit),
       grass_(grass),
       wide_(circuit.params.seed + 101, 320, std::max(circuit.params.width, circuit.params.height) / 320 + 2),

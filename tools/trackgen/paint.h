@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "common/colour.h"
-#include "platform/pictures.h"
+#include "pictures/pictures.h"
 #include "trackgen/circuit.h"
 #include "trackgen/noise.h"
 #include "trackgen/woods.h"
@@ -31,7 +31,7 @@ constexpr float kPaintedBand = float(kHalfWidth + kGravelDepth * 1.15 + 8);
 
 class Painter {
  public:
-  Painter(const Circuit& circuit, const platform::Pixels& grass);
+  Painter(const Circuit& circuit, const pictures::Pixels& grass);
   Colour grass_at(int x, int y) const;
   Colour road_at(int x, int y, const Place& place, Colour grass) const;
 
@@ -41,7 +41,7 @@ class Painter {
   Colour gravel(int x, int y) const;
 
   const Circuit& circuit_;
-  const platform::Pixels& grass_;
+  const pictures::Pixels& grass_;
   LatticeNoise wide_;    // slow changes of tone over hundreds of pixels
   LatticeNoise meadow_;  // drier, yellower patches in the grass
   LatticeNoise medium_;  // patches of a few dozen pixels

@@ -132,10 +132,10 @@ struct Job {
   const Painter& painter;
   const std::vector<Segment>& segs;
   const SegmentGrid& grid;
-  platform::Pixels& picture;
+  pictures::Pixels& picture;
 };
 
-void store(platform::Pixels& picture, int x, int y, Colour c) {
+void store(pictures::Pixels& picture, int x, int y, Colour c) {
   std::uint8_t* p = picture.at(x, y);
   p[0] = std::uint8_t(std::clamp(std::lround(c.r), 0L, 255L));
   p[1] = std::uint8_t(std::clamp(std::lround(c.g), 0L, 255L));
@@ -222,13 +222,13 @@ void paint_block(const Job& job, int bx, int by, std::vector<int>& candidates, s
 
 }  // namespace
 
-platform::Pixels render_circuit(const Circuit& circuit, const platform::Pixels& grass) {
+pictures::Pixels render_circuit(const Circuit& circuit, const pictures::Pixels& grass) {
   const int width = circuit.params.width;
   const int height = circuit.params.height;
   const std::vector<Segment> segs = segments(circuit.line);
   const SegmentGrid grid(segs, width, height);
   const Painter painter(circuit, grass);
-  platform::Pixels picture(width, height);
+  pictures::Pixels picture(width, height);
   const Job job{circuit, painter, segs, grid, picture};
   // Two workers take alternate rows of blocks; each pixel is written by one of them.
   auto work = [&job, width, height](int first_row) {

@@ -18,8 +18,8 @@ using namespace game;
 namespace trackkit {
 namespace {
 
-platform::Pixels solid_tile(const Colour& colour) {
-  platform::Pixels tile(game::kTileSize, game::kTileSize);
+pictures::Pixels solid_tile(const Colour& colour) {
+  pictures::Pixels tile(game::kTileSize, game::kTileSize);
   for (std::size_t i = 0; i < tile.rgba.size(); i += 4) {
     tile.rgba[i] = colour[0];
     tile.rgba[i + 1] = colour[1];
@@ -29,9 +29,9 @@ platform::Pixels solid_tile(const Colour& colour) {
   return tile;
 }
 
-platform::Pixels filler_for(const Description& description, const platform::Pixels& picture) {
+pictures::Pixels filler_for(const Description& description, const pictures::Pixels& picture) {
   if (description.filler_picture.empty()) return solid_tile(description.filler_colour.value_or(edge_colour(picture)));
-  platform::Pixels filler = platform::decode_picture(description.filler_picture);
+  pictures::Pixels filler = pictures::decode_picture(description.filler_picture);
   if (filler.width != game::kTileSize || filler.height != game::kTileSize)
     throw platform::FileError(description.filler_picture, "the filler picture is " + std::to_string(filler.width) +
                                                               " x " + std::to_string(filler.height) +
@@ -47,7 +47,7 @@ std::string corner_text(double x, double y) {
 
 }  // namespace
 
-Colour edge_colour(const platform::Pixels& picture) {
+Colour edge_colour(const pictures::Pixels& picture) {
   std::array<double, 3> sum{};
   double count = 0;
   for (int y = 0; y < picture.height; ++y) {
@@ -62,7 +62,7 @@ Colour edge_colour(const platform::Pixels& picture) {
 }
 
 std::vector<std::string> check_places(const std::string& description_path, const Description& description,
-                                      const platform::Pixels& picture, const platform::Pixels& barrier) {
+                                      const pictures::Pixels& picture, const pictures::Pixels& barrier) {
   const track_folder::TrackLayout& layout = description.layout;
   const auto fail = [&](int line, const std::string& problem) {
     throw platform::FileError(description_path, "line " + std::to_string(line) + ": " + problem);
@@ -118,17 +118,17 @@ void make_room(const std::string& out_dir, bool replace) {
 std::vector<std::string> build_track(const std::string& picture_path, const std::string& description_path,
                                      const std::string& out_dir, bool replace) {
   const Description description = read_description(description_path);
-  const platform::Pixels picture = platform::decode_picture(picture_path);
+  const pictures::Pixels picture = pictures::decode_picture(picture_path);
   if (picture.width > track_folder::kLargestPicture || picture.height > track_folder::kLargestPicture)
     throw platform::FileError(picture_path, std::to_string(picture.width) + " x " + std::to_string(picture.height) +
                                                 " pixels; at most " + std::to_string(track_folder::kLargestPicture) +
                                                 " x " + std::to_string(track_folder::kLargestPicture) +
                                                 " fit the game");
-  const platform::Pixels barrier = description.barrier_picture.empty()
+  const pictures::Pixels barrier = description.barrier_picture.empty()
                                        ? track_folder::tyre_stack(kDefaultBarrierSize)
-                                       : platform::decode_picture(description.barrier_picture);
+                                       : pictures::decode_picture(description.barrier_picture);
   const std::vector<std::string> warnings = check_places(description_path, description, picture, barrier);
-  const platform::Pixels filler = filler_for(description, picture);
+  const pictures::Pixels filler = filler_for(description, picture);
   make_room(out_dir, replace);
   track_folder::write_track_folder(out_dir, picture, filler, barrier, description.layout, false);
   return warnings;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/pictures.h"
+#include "pictures/pictures.h"
 #include "trackkit/description.h"
 
 namespace trackkit {
@@ -17,13 +17,13 @@ using Colour = std::array<std::uint8_t, 3>;
 
 // The picture's outermost ring of pixels, averaged: the ground it shows at its edge
 // carries on past it, as the default filler.
-Colour edge_colour(const platform::Pixels& picture);
+Colour edge_colour(const pictures::Pixels& picture);
 
 // Everything the description places, against the picture and the barrier picture:
 // throws platform::FileError (file and line) for what the game could not race, and
 // returns the warnings for what it races oddly.
 std::vector<std::string> check_places(const std::string& description_path, const Description& description,
-                                      const platform::Pixels& picture, const platform::Pixels& barrier);
+                                      const pictures::Pixels& picture, const pictures::Pixels& barrier);
 
 // Writes the complete folder `out_dir` (tiles, filler, barrier picture, preview and
 // data.txt with no best time) through the same writer as the bundled tracks. A folder

@@ -10,8 +10,8 @@
 #include "game/state/picture_sizes.h"
 #include "game/state/text_rules.h"
 #include "game/state/track_format.h"
+#include "pictures/pictures.h"
 #include "platform/file_error.h"
-#include "platform/pictures.h"
 #include "track_folder/track_folder.h"
 #include "trackkit/check.h"
 #include "trackkit/number_text.h"
@@ -31,7 +31,7 @@ using game::kWorldOffsetY;
 // reported here too.
 void check_picture(const std::string& path, int largest_side, bool tile_sized, std::vector<Problem>& problems) {
   try {
-    const platform::Pixels picture = platform::decode_picture(path, largest_side);
+    const pictures::Pixels picture = pictures::decode_picture(path, largest_side);
     if (tile_sized && (picture.width != kTileSize || picture.height != kTileSize))
       problems.push_back({path, 0,
                           std::to_string(picture.width) + " x " + std::to_string(picture.height) +

@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "pictures/pictures.h"
 #include "platform/files.h"
-#include "platform/pictures.h"
 
 #include "trackkit/build_and_add.h"
 #include "trackkit/catalogue_file.h"
@@ -139,7 +139,7 @@ int picture(const std::vector<std::string>& args, std::ostream& out) {
   const std::optional<double> scale = args.size() == 5 ? picture_scale(args[4]) : 0.0;
   if (!scale) throw UsageError("--scale takes a number from 0.01 to 4, got \"" + args[4] + "\"");
   const TrackPicture drawn = draw_track_picture(args[1], *scale);
-  platform::write_png(args[2], drawn.sheet.pixels());
+  pictures::write_png(args[2], drawn.sheet.pixels());
   out << "drew " << args[2] << " (" << drawn.sheet.width() << " x " << drawn.sheet.height() << ")\n";
   return 0;
 }

@@ -3,20 +3,24 @@
 #include <filesystem>
 
 #include "game/shell/startup.h"
-#include "platform/fonts.h"
-#include "platform/headless_platform.h"
+#include "pictures/glyphs.h"
+#include "platform/warn.h"
 
 using namespace game;
 
 namespace trackkit {
 
 int menu_name_width(const std::string& maps_dir, const std::string& latin1_name) {
-  platform::HeadlessPlatform platform(false);
   const std::string font_file = (std::filesystem::path(maps_dir) / ".." / kTextFontFile).string();
-  const platform::FontPtr font = platform.load_font("Font", font_file, kSmallTextSize);
+  // The game's own fallback: the built-in font where the menu's font cannot be used.
+  pictures::RasterisedFont font = pictures::rasterise_font_file("Font", font_file, kSmallTextSize);
+  if (!font.ok) {
+    platform::warn(font_file + ": " + font.problem + "; using the built-in font instead");
+    font = pictures::rasterise_builtin_font("Font", kSmallTextSize);
+  }
   std::u16string name;
   for (const char c : latin1_name) name += char16_t(static_cast<unsigned char>(c));
-  return platform::text_width(*font, name);
+  return pictures::text_width(font.glyphs, name);
 }
 
 }  // namespace trackkit

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/fonts.h"
+#include "pictures/glyphs.h"
 
 namespace trackkit {
 namespace {
@@ -93,7 +93,7 @@ void Sheet::triangle(const std::array<std::array<double, 2>, 3>& corners, const 
 }
 
 int Sheet::text(double x, double y, std::string_view latin1, int pixel_height, const Rgb& colour) {
-  const platform::TextMask mask = platform::render_text_mask(latin1, pixel_height);
+  const pictures::TextMask mask = pictures::render_text_mask(latin1, pixel_height);
   if (!(x > -mask.width && x < width() && y > -mask.height && y < height())) return mask.width;  // NaN too
   for (int row = 0; row < mask.height; ++row)
     for (int column = 0; column < mask.width; ++column)
@@ -103,9 +103,9 @@ int Sheet::text(double x, double y, std::string_view latin1, int pixel_height, c
 }
 
 int Sheet::text_width(std::string_view latin1, int pixel_height) {
-  return platform::render_text_mask(latin1, pixel_height).width;
+  return pictures::render_text_mask(latin1, pixel_height).width;
 }
 
-int Sheet::line_height(int pixel_height) { return platform::render_text_mask("", pixel_height).height; }
+int Sheet::line_height(int pixel_height) { return pictures::render_text_mask("", pixel_height).height; }
 
 }  // namespace trackkit

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/pictures.h"
+#include "pictures/pictures.h"
 
 namespace trackkit {
 
@@ -13,8 +13,8 @@ using Rgb = std::array<std::uint8_t, 3>;
 
 class Sheet {
  public:
-  explicit Sheet(platform::Pixels pixels) : pixels_(std::move(pixels)) {}
-  const platform::Pixels& pixels() const { return pixels_; }
+  explicit Sheet(pictures::Pixels pixels) : pixels_(std::move(pixels)) {}
+  const pictures::Pixels& pixels() const { return pixels_; }
   int width() const { return pixels_.width; }
   int height() const { return pixels_.height; }
 
@@ -35,7 +35,7 @@ class Sheet {
   static int line_height(int pixel_height);
 
  private:
-  platform::Pixels pixels_;
+  pictures::Pixels pixels_;
 };
 
 }  // namespace trackkit

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "game/state/picture_sizes.h"
+#include "pictures/pictures.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
-#include "platform/pictures.h"
 #include "track_folder/track_folder.h"
 
 namespace trackkit {
@@ -80,7 +80,7 @@ void replace_track_files(const std::string& from, const std::string& to) {
   std::stable_partition(incoming.begin(), incoming.end(), [](const fs::path& name) { return name != "data.txt"; });
   // Each file is swapped in whole, as the game saves: MinGW's copy_file cannot overwrite.
   // The largest a track file may be is the barrier picture's limit.
-  const std::uintmax_t largest = platform::largest_picture_file(game::kLargestBarrierSide);
+  const std::uintmax_t largest = pictures::largest_picture_file(game::kLargestBarrierSide);
   for (const fs::path& name : incoming)
     platform::replace_file((fs::path(to) / name).string(),
                            platform::read_file((fs::path(from) / name).string(), largest));

@@ -57,12 +57,12 @@ TrackFacts read_facts(const std::string& data_path) {
 }
 
 // The joined tiles with the filler ring around them, the ring faded towards white.
-platform::Pixels whole_track(const std::string& track_dir, const TrackFacts& facts) {
-  const platform::Pixels filler = platform::decode_picture(track_dir + "/default.jpg");
+pictures::Pixels whole_track(const std::string& track_dir, const TrackFacts& facts) {
+  const pictures::Pixels filler = pictures::decode_picture(track_dir + "/default.jpg");
   if (filler.width != kTileSize || filler.height != kTileSize)
     throw platform::FileError(track_dir + "/default.jpg",
                               "the filler is not " + track_folder::kTileSizeText + " pixels");
-  platform::Pixels whole(facts.columns * kTileSize + 2 * kFillerRing, facts.rows * kTileSize + 2 * kFillerRing);
+  pictures::Pixels whole(facts.columns * kTileSize + 2 * kFillerRing, facts.rows * kTileSize + 2 * kFillerRing);
   for (int y = 0; y < whole.height; ++y)
     for (int x = 0; x < whole.width; ++x) {
       const std::uint8_t* from = filler.at(x % kTileSize, y % kTileSize);
@@ -73,7 +73,7 @@ platform::Pixels whole_track(const std::string& track_dir, const TrackFacts& fac
   for (int column = 0; column < facts.columns; ++column)
     for (int row = 0; row < facts.rows; ++row) {
       const std::string path = track_dir + "/" + track_folder::tile_file_name(column, row);
-      const platform::Pixels tile = platform::decode_picture(path);
+      const pictures::Pixels tile = pictures::decode_picture(path);
       if (tile.width != kTileSize || tile.height != kTileSize)
         throw platform::FileError(path, "the tile is not " + track_folder::kTileSizeText + " pixels");
       for (int y = 0; y < kTileSize; ++y)
@@ -138,7 +138,7 @@ void draw_start(TrackPicture& picture, const TrackFacts& facts) {
   sheet.disc(x, y, width * 1.2, kStartColour);
 }
 
-void draw_barriers(TrackPicture& picture, const TrackFacts& facts, const platform::Pixels& barrier) {
+void draw_barriers(TrackPicture& picture, const TrackFacts& facts, const pictures::Pixels& barrier) {
   const double line = std::max(1.5, picture.scale * 3);
   for (const auto& [x, y] : facts.barriers) {
     const double left = picture.sheet_x(x), top = picture.sheet_y(y);
@@ -167,8 +167,8 @@ double TrackPicture::sheet_y(double world_y) const { return (world_y - game::kWo
 
 TrackPicture draw_track_picture(const std::string& track_dir, double scale) {
   const TrackFacts facts = read_facts(track_dir + "/data.txt");
-  const platform::Pixels barrier = platform::decode_picture(track_dir + "/collision.png");
-  const platform::Pixels whole = whole_track(track_dir, facts);
+  const pictures::Pixels barrier = pictures::decode_picture(track_dir + "/collision.png");
+  const pictures::Pixels whole = whole_track(track_dir, facts);
   if (scale <= 0) scale = double(kPictureLongSide) / std::max(whole.width, whole.height);
   const int width = std::max(1, int(std::lround(whole.width * scale)));
   const int height = std::max(1, int(std::lround(whole.height * scale)));

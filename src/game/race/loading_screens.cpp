@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/state/text_rules.h"
-#include "platform/fonts.h"
+#include "pictures/glyphs.h"
 
 namespace game {
 
@@ -41,7 +41,7 @@ std::vector<std::u16string> wrapped(const platform::FontFace* font, std::u16stri
     if (end == std::u16string_view::npos) end = message.size();
     const std::u16string_view word = message.substr(start, end - start);
     std::u16string longer = lines.back().empty() ? std::u16string(word) : lines.back() + u" " + std::u16string(word);
-    if (!lines.back().empty() && platform::text_width(*font, longer) > kWidth)
+    if (!lines.back().empty() && pictures::text_width(*font, longer) > kWidth)
       lines.emplace_back(word);
     else
       lines.back() = std::move(longer);

@@ -60,7 +60,7 @@ void fill_tile_grid(Game& g, const std::u16string& mapname) {
   const int last_row = H + kFillerCellsBefore + kFillerCellsAfter - 1;
   // The filler first, then the tiles in the order the cells below take them. Every
   // filler cell shows the same picture: it is decoded once.
-  std::vector<platform::PictureRequest> paths{{folder + "/default.jpg", kLargestTileSide}};
+  std::vector<pictures::PictureRequest> paths{{folder + "/default.jpg", kLargestTileSide}};
   for (int column = 0; column < W; ++column)
     for (int row = 0; row < H; ++row) paths.push_back({folder + "/" + tile_file_name(column, row), kLargestTileSide});
   platform::ImageBatch pictures = g.p.load_images(std::move(paths));

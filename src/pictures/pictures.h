@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace pictures {
 
 struct Pixels {
   int width = 0;
@@ -61,4 +61,4 @@ void apply_mask_rule(Pixels& pixels);
 void write_png(const std::string& path, const Pixels& pixels);  // RGBA when has_alpha, else RGB
 void write_jpeg(const std::string& path, const Pixels& pixels, int quality);
 
-}  // namespace platform
+}  // namespace pictures

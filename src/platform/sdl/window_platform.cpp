@@ -1,4 +1,4 @@
-#include "platform/window_platform.h"
+#include "platform/sdl/window_platform.h"
 
 #include <SDL.h>
 
@@ -6,8 +6,9 @@
 #include <filesystem>
 
 #include "platform/display_error.h"
-#include "platform/renderer_choice.h"
-#include "platform/virtual_keys.h"
+#include "platform/sdl/renderer.h"
+#include "platform/sdl/renderer_choice.h"
+#include "platform/sdl/virtual_keys.h"
 #include "platform/warn.h"
 
 namespace platform {
@@ -52,7 +53,7 @@ void WindowPlatform::open_window() {
                              SDL_WINDOW_SHOWN);
   if (!window_) throw DisplayError(std::string("cannot open the window: ") + SDL_GetError());
   create_renderer();
-  attach_renderer(renderer_);
+  attach_renderer(std::make_unique<Renderer>(renderer_));
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_RenderPresent(renderer_);

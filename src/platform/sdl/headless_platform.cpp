@@ -1,19 +1,22 @@
-#include "platform/headless_platform.h"
+#include "platform/sdl/headless_platform.h"
 
 #include <SDL.h>
 
+#include "pictures/pictures.h"
 #include "platform/display_error.h"
 #include "platform/file_error.h"
 #include "platform/keys.h"
-#include "platform/pictures.h"
+#include "platform/sdl/renderer.h"
 
 namespace platform {
+
+using namespace pictures;
 
 HeadlessPlatform::HeadlessPlatform(bool rasterise) : rasterise_(rasterise) {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
   if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (!renderer_) throw DisplayError(std::string("cannot draw on the offscreen surface: ") + SDL_GetError());
-  attach_renderer(renderer_);
+  attach_renderer(std::make_unique<Renderer>(renderer_));
 }
 
 HeadlessPlatform::~HeadlessPlatform() {

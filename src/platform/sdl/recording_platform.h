@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/key_script.h"
-#include "platform/window_platform.h"
+#include "platform/sdl/window_platform.h"
 
 namespace platform {
 

@@ -6,6 +6,7 @@
 
 #include "platform/platform.h"
 
+struct SDL_Renderer;
 struct SDL_Window;
 union SDL_Event;
 

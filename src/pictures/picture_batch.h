@@ -10,9 +10,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/pictures.h"
+#include "pictures/pictures.h"
 
-namespace platform {
+namespace pictures {
 
 class PictureBatch {
  public:
@@ -44,4 +44,4 @@ class PictureBatch {
   std::vector<std::thread> workers_;
 };
 
-}  // namespace platform
+}  // namespace pictures

@@ -1,6 +1,5 @@
-#include "platform/fonts.h"
+#include "pictures/glyphs.h"
 
-#include <SDL.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -10,15 +9,14 @@
 
 #include "platform/file_error.h"
 #include "platform/files.h"
-#include "platform/texture.h"
 
-namespace platform {
+namespace pictures {
+
+using platform::FileError;
+using platform::read_file;
 
 extern const unsigned char kBuiltinFont[];
 extern const std::size_t kBuiltinFontSize;
-
-FontFace::FontFace() = default;
-FontFace::~FontFace() = default;
 
 namespace {
 
@@ -50,16 +48,16 @@ struct Bitmap {
 
 // Renders all 256 characters and packs them row by row into one white atlas whose
 // alpha is the glyph coverage.
-FontPixels build_atlas(FT_Face face, const std::string& name, int pixel_height) {
-  auto font = std::make_shared<FontFace>();
-  font->name = name;
+RasterisedFont build_atlas(FT_Face face, const std::string& name, int pixel_height) {
+  RasterisedFont font;
+  font.glyphs.name = name;
   FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixel_height));
-  font->ascender = int((face->size->metrics.ascender + 63) >> 6);
+  font.glyphs.ascender = int((face->size->metrics.ascender + 63) >> 6);
 
   std::array<Bitmap, 256> bitmaps;
   int pen_x = 1, pen_y = 1, row_height = 0;
   for (int code = 0; code < 256; ++code) {
-    Glyph& glyph = font->glyphs[std::size_t(code)];
+    Glyph& glyph = font.glyphs.glyphs[std::size_t(code)];
     if (code < 32 || FT_Get_Char_Index(face, FT_ULong(code)) == 0) continue;
     if (FT_Load_Char(face, FT_ULong(code), FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) != 0) continue;
     const FT_GlyphSlot slot = face->glyph;
@@ -89,61 +87,53 @@ FontPixels build_atlas(FT_Face face, const std::string& name, int pixel_height) 
     row_height = std::max(row_height, glyph.height);
   }
 
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, kAtlasWidth, pen_y + row_height + 1, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!surface) return {nullptr, nullptr, "no drawing surface for its glyphs"};
-  SDL_FillRect(surface, nullptr, 0x00FFFFFFu);
+  font.atlas_width = kAtlasWidth;
+  font.atlas_height = pen_y + row_height + 1;
+  font.atlas.assign(std::size_t(font.atlas_width) * std::size_t(font.atlas_height), 0x00FFFFFFu);
   for (int code = 0; code < 256; ++code) {
-    const Glyph& glyph = font->glyphs[std::size_t(code)];
+    const Glyph& glyph = font.glyphs.glyphs[std::size_t(code)];
     const Bitmap& bitmap = bitmaps[std::size_t(code)];
     for (int y = 0; y < bitmap.height; ++y) {
-      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
-                                            std::ptrdiff_t(glyph.atlas_y + y) * surface->pitch);
+      std::uint32_t* row = &font.atlas[std::size_t(glyph.atlas_y + y) * std::size_t(kAtlasWidth)];
       for (int x = 0; x < bitmap.width; ++x)
-        row[glyph.atlas_x + x] = (Uint32(bitmap.coverage[std::size_t(y * bitmap.width + x)]) << 24) | 0xFFFFFFu;
+        row[glyph.atlas_x + x] = (std::uint32_t(bitmap.coverage[std::size_t(y * bitmap.width + x)]) << 24) | 0xFFFFFFu;
     }
   }
-  return {std::move(font), std::shared_ptr<SDL_Surface>(surface, SDL_FreeSurface), ""};
+  font.ok = true;
+  return font;
 }
 
-FontPixels rasterise(const std::string& name, const unsigned char* data, std::size_t size, int pixel_height) {
+RasterisedFont failed(std::string problem) {
+  RasterisedFont font;
+  font.problem = std::move(problem);
+  return font;
+}
+
+RasterisedFont rasterise(const std::string& name, const unsigned char* data, std::size_t size, int pixel_height) {
   FT_Library library = freetype();
-  if (!library) return {nullptr, nullptr, "the font rasteriser could not start"};
+  if (!library) return failed("the font rasteriser could not start");
   FT_Face face = nullptr;
   if (FT_New_Memory_Face(library, data, FT_Long(size), 0, &face) != 0)
-    return {nullptr, nullptr, "not a font file FreeType can read"};
-  FontPixels pixels = build_atlas(face, name, pixel_height);
+    return failed("not a font file FreeType can read");
+  RasterisedFont font = build_atlas(face, name, pixel_height);
   FT_Done_Face(face);
-  return pixels;
+  return font;
 }
 
 }  // namespace
 
-FontPixels rasterise_font_file(const std::string& name, const std::string& path, int pixel_height) {
+RasterisedFont rasterise_font_file(const std::string& name, const std::string& path, int pixel_height) {
   std::string bytes;
   try {
-    bytes = read_file(path, kLargestFontFile);
+    bytes = read_file(path, platform::kLargestFontFile);
   } catch (const FileError& error) {
-    return {nullptr, nullptr, error.problem()};
+    return failed(error.problem());
   }
   return rasterise(name, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), pixel_height);
 }
 
-FontPixels rasterise_builtin_font(const std::string& name, int pixel_height) {
+RasterisedFont rasterise_builtin_font(const std::string& name, int pixel_height) {
   return rasterise(name, kBuiltinFont, kBuiltinFontSize, pixel_height);
-}
-
-FontPtr make_font(SDL_Renderer* renderer, FontPixels&& pixels) {
-  if (!pixels.face) return nullptr;
-  SDL_Texture* atlas = SDL_CreateTextureFromSurface(renderer, pixels.atlas.get());
-  if (!atlas) {
-    pixels.problem = std::string("no texture for its glyphs: ") + SDL_GetError();
-    return nullptr;
-  }
-  pixels.face->atlas = std::make_unique<Texture>(atlas);
-  SDL_SetTextureBlendMode(atlas, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(atlas, SDL_ScaleModeLinear);
-  return std::move(pixels.face);
 }
 
 TextMask render_text_mask(std::string_view latin1, int pixel_height) {
@@ -178,7 +168,7 @@ TextMask render_text_mask(std::string_view latin1, int pixel_height) {
   return mask;
 }
 
-int text_width(const FontFace& font, std::u16string_view text) {
+int text_width(const GlyphSet& font, std::u16string_view text) {
   int right = 0;
   long pen = 0;  // placed as Platform::text places each glyph
   for (char16_t unit : text) {
@@ -190,4 +180,4 @@ int text_width(const FontFace& font, std::u16string_view text) {
   return right;
 }
 
-}  // namespace platform
+}  // namespace pictures

@@ -1,10 +1,10 @@
-#include "platform/recording_platform.h"
+#include "platform/sdl/recording_platform.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 
-#include "platform/virtual_keys.h"
+#include "platform/sdl/virtual_keys.h"
 
 namespace platform {
 

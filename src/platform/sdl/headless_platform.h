@@ -8,6 +8,7 @@
 #include "platform/key_script.h"
 #include "platform/platform.h"
 
+struct SDL_Renderer;
 struct SDL_Surface;
 
 namespace platform {

@@ -10,29 +10,35 @@
 #include <cstdio>
 #include <future>
 
+#include "pictures/picture_batch.h"
+#include "pictures/pictures.h"
 #include "platform/file_error.h"
-#include "platform/fonts.h"
-#include "platform/picture_batch.h"
-#include "platform/pictures.h"
-#include "platform/texture.h"
+#include "platform/sdl/font_texture.h"
+#include "platform/sdl/renderer.h"
+#include "platform/sdl/texture.h"
 #include "platform/warn.h"
 
 namespace platform {
+
+using namespace pictures;
 
 Image::Image() = default;
 Image::~Image() = default;
 
 Platform::~Platform() { release_renderer(); }
 
-void Platform::attach_renderer(SDL_Renderer* renderer) {
-  renderer_ = renderer;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+void Platform::attach_renderer(std::unique_ptr<Renderer> renderer) {
+  renderer_ = std::move(renderer);
+  SDL_SetRenderDrawBlendMode(renderer_->sdl, SDL_BLENDMODE_BLEND);
 }
+
+namespace test_hooks {
+void set_picture_budget(Platform& platform, std::size_t bytes) { platform.picture_budget_ = bytes; }
+}  // namespace test_hooks
 
 void Platform::release_renderer() {
   font_.reset();
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  renderer_ = nullptr;
+  renderer_.reset();
 }
 
 // ---- Window and pacing ----
@@ -77,7 +83,7 @@ Uint8 alpha_byte(float alpha) { return Uint8(std::lround(alpha * 255.0f)); }
 }  // namespace
 
 void Platform::apply_draw_color() {
-  SDL_SetRenderDrawColor(renderer_, Uint8(red_), Uint8(green_), Uint8(blue_), alpha_byte(alpha_));
+  SDL_SetRenderDrawColor(renderer_->sdl, Uint8(red_), Uint8(green_), Uint8(blue_), alpha_byte(alpha_));
 }
 
 // ---- Drawing ----
@@ -85,8 +91,8 @@ void Platform::apply_draw_color() {
 void Platform::cls() {
   if (recorder_) record_draw(false, "cls");
   if (!rasterising()) return;
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawColor(renderer_->sdl, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_->sdl);
 }
 
 void Platform::rect(float x, float y, float w, float h) {
@@ -94,7 +100,7 @@ void Platform::rect(float x, float y, float w, float h) {
   if (!rasterising()) return;
   apply_draw_color();
   const SDL_FRect area{x, y, w, h};
-  SDL_RenderFillRectF(renderer_, &area);
+  SDL_RenderFillRectF(renderer_->sdl, &area);
 }
 
 void Platform::oval(float x, float y, float w, float h) {
@@ -113,7 +119,7 @@ void Platform::oval(float x, float y, float w, float h) {
     const double left = std::round(centre_x - half), right = std::round(centre_x + half);
     if (right <= left) continue;
     const SDL_FRect span{float(left), float(row), float(right - left), 1.0f};
-    SDL_RenderFillRectF(renderer_, &span);
+    SDL_RenderFillRectF(renderer_->sdl, &span);
   }
 }
 
@@ -125,10 +131,10 @@ void Platform::draw_image(const Image& image, float x, float y) {
   SDL_SetTextureAlphaMod(texture, alpha_byte(alpha_));
   const SDL_FRect target{x - image.handle_x, y - image.handle_y, float(image.width), float(image.height)};
   if (rotation_ == 0.0f) {
-    SDL_RenderCopyF(renderer_, texture, nullptr, &target);
+    SDL_RenderCopyF(renderer_->sdl, texture, nullptr, &target);
   } else {
     const SDL_FPoint centre{image.handle_x, image.handle_y};
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &target, double(rotation_), &centre, SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer_->sdl, texture, nullptr, &target, double(rotation_), &centre, SDL_FLIP_NONE);
   }
 }
 
@@ -161,7 +167,7 @@ void Platform::text(float x, float y, std::u16string_view text) {
       const SDL_Rect source{glyph.atlas_x, glyph.atlas_y, glyph.width, glyph.height};
       const SDL_FRect target{x + float(std::lround(double(pen) / 64.0) + glyph.left), baseline - float(glyph.top),
                              float(glyph.width), float(glyph.height)};
-      SDL_RenderCopyF(renderer_, atlas, &source, &target);
+      SDL_RenderCopyF(renderer_->sdl, atlas, &source, &target);
     }
     pen += glyph.advance;
   }
@@ -190,8 +196,8 @@ ImagePtr Platform::make_image(const std::string& path, DecodedPicture&& picture)
   image->width = picture.width;
   image->height = picture.height;
   image->path = path;
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, picture.width, picture.height);
+  SDL_Texture* texture = SDL_CreateTexture(renderer_->sdl, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
+                                           picture.width, picture.height);
   if (!texture) throw FileError(path, std::string("no texture: ") + SDL_GetError());
   image->texture = std::make_unique<Texture>(texture);
   if (SDL_UpdateTexture(texture, nullptr, picture.rgba.get(), picture.width * 4) != 0)
@@ -214,16 +220,16 @@ ImagePtr ImageBatch::next() {
 
 // A font's pixels: the file's, or the built-in font's with the file's problem to tell.
 struct FontChoice {
-  FontPixels pixels;
+  pictures::RasterisedFont font;
   std::string file_problem;
 };
 
 namespace {
 
 FontChoice rasterise_or_fall_back(const FontRequest& request) {
-  FontPixels pixels = rasterise_font_file(request.name, request.path, request.pixel_height);
-  if (pixels.face) return {std::move(pixels), ""};
-  return {rasterise_builtin_font(request.name, request.pixel_height), pixels.problem};
+  pictures::RasterisedFont font = pictures::rasterise_font_file(request.name, request.path, request.pixel_height);
+  if (font.ok) return {std::move(font), ""};
+  return {pictures::rasterise_builtin_font(request.name, request.pixel_height), font.problem};
 }
 
 }  // namespace
@@ -237,12 +243,12 @@ FontPtr Platform::make_font_of(const FontRequest& request, FontChoice&& choice) 
   const std::string& path = request.path;
   record_setup(format("load_font %s %s %d", request.name.c_str(), path.c_str(), request.pixel_height));
   if (choice.file_problem.empty()) {
-    if (FontPtr font = make_font(renderer_, std::move(choice.pixels))) return font;
-    choice.file_problem = choice.pixels.problem;
-    choice.pixels = rasterise_builtin_font(request.name, request.pixel_height);
+    if (FontPtr font = make_font(renderer_->sdl, std::move(choice.font))) return font;
+    choice.file_problem = choice.font.problem;
+    choice.font = pictures::rasterise_builtin_font(request.name, request.pixel_height);
   }
   warn(path + ": " + choice.file_problem + "; using the built-in font instead");
-  FontPtr font = make_font(renderer_, std::move(choice.pixels));
+  FontPtr font = make_font(renderer_->sdl, std::move(choice.font));
   if (!font) throw FileError(path, choice.file_problem + ", and the built-in font failed too");
   return font;
 }

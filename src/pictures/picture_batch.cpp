@@ -1,8 +1,8 @@
-#include "platform/picture_batch.h"
+#include "pictures/picture_batch.h"
 
 #include <algorithm>
 
-namespace platform {
+namespace pictures {
 
 namespace {
 
@@ -65,4 +65,4 @@ void PictureBatch::work() {
   }
 }
 
-}  // namespace platform
+}  // namespace pictures

@@ -1,4 +1,4 @@
-#include "platform/pictures.h"
+#include "pictures/pictures.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -21,7 +21,10 @@
 // that must be released after a jump is reachable from the caller's frame, and the
 // C++ side turns the returned error text into a FileError.
 
-namespace platform {
+namespace pictures {
+
+using platform::FileError;
+using platform::read_file;
 namespace {
 
 // 64 M pixels (256 MiB of RGBA): a forged header must not make us allocate gigabytes.
@@ -405,4 +408,4 @@ void write_jpeg(const std::string& path, const Pixels& pixels, int quality) {
   write_file(path, [&](std::FILE* file, ErrorText* error) { return encode_jpeg(file, &pixels, quality, error); });
 }
 
-}  // namespace platform
+}  // namespace pictures
