@@ -10,6 +10,7 @@
 #include "editor/fence.h"
 #include "editor/findings.h"
 #include "editor/history.h"
+#include "editor/opened_folder.h"
 #include "editor/placed.h"
 #include "editor/track_document.h"
 #include "editor/view.h"
@@ -248,7 +249,7 @@ TEST(EditorFindings, AgreeWithWhatTheKitRefusesAndWarnsOf) {
     // The kit, given the same places, refuses exactly what the editor marks as refused
     // (the count of stacks is the description reader's to refuse).
     if (placed.barriers.size() > std::size_t(game::kMostBarriers)) continue;
-    editor::TrackDocument document({"", folder.file("t.txt"), "", ""}, 1000, 800, kStack, kStack);
+    editor::TrackDocument document({"", folder.file("t.txt"), "", "", "", false}, 1000, 800, kStack, kStack);
     document.history().change(placed);
     trackkit::Description description = document.description();
     description.barrier_lines.assign(placed.barriers.size(), 1);
@@ -297,7 +298,7 @@ TEST(EditorView, ZoomKeepsThePointUnderThePointerAndFitShowsAll) {
 
 TEST(EditorEditing, EachGestureIsOneUndoStepAndToolsFollowInOrder) {
   test_support::TempFolder folder;
-  editor::TrackDocument document({"", folder.file("t.txt"), "", ""}, 1000, 800, kStack, kStack);
+  editor::TrackDocument document({"", folder.file("t.txt"), "", "", "", false}, 1000, 800, kStack, kStack);
   editor::Editing editing(document);
   const auto click = [&](double x, double y) {
     editing.press({x, y});
@@ -359,7 +360,7 @@ class EditorSave : public ::testing::Test {
 };
 
 TEST_F(EditorSave, WritesTheKitsDescriptionAndBuildsWhatTheKitBuilds) {
-  editor::TrackDocument document({picture, description, maps, "Mein Kurs"}, 1000, 800, kStack, kStack);
+  editor::TrackDocument document({picture, description, maps, "Mein Kurs", "", false}, 1000, 800, kStack, kStack);
   document.history().change(good_track());
   const std::vector<std::string> said = document.save();
   EXPECT_FALSE(document.history().unsaved());
@@ -386,7 +387,7 @@ TEST_F(EditorSave, WritesTheKitsDescriptionAndBuildsWhatTheKitBuilds) {
   EXPECT_EQ(dir.read("maps/maps.txt").substr(0, 3), "2\r\n");
 
   // Opened again, the description gives back what was placed.
-  editor::TrackDocument reopened({picture, description, "", ""}, 1000, 800, kStack, kStack);
+  editor::TrackDocument reopened({picture, description, "", "", "", false}, 1000, 800, kStack, kStack);
   EXPECT_EQ(reopened.placed(), moved);
   EXPECT_FALSE(reopened.history().unsaved());
 }
@@ -411,7 +412,7 @@ TEST_F(EditorSave, AFailedSaveSaysWhyAndKeepsTheChangesUnsaved) {
        "already lists the folder \"oval\""},
   };
   for (const auto& c : cases) {
-    editor::TrackDocument document({picture, c.description, c.maps, "Neu"}, 1000, 800, kStack, kStack);
+    editor::TrackDocument document({picture, c.description, c.maps, "Neu", "", false}, 1000, 800, kStack, kStack);
     document.history().change(c.placed);
     const std::string catalogue = dir.read("maps/maps.txt");
     try {
@@ -424,6 +425,34 @@ TEST_F(EditorSave, AFailedSaveSaysWhyAndKeepsTheChangesUnsaved) {
     EXPECT_EQ(dir.read("maps/maps.txt"), catalogue) << c.what;
     EXPECT_FALSE(fs::exists(dir.root() / "maps/oval/map_1_1.jpg") && std::string(c.what).find("listed") == 0);
   }
+}
+
+TEST_F(EditorSave, AnOpenedTrackFolderIsItsPictureAndPlacesAndSavesInPlace) {
+  editor::TrackDocument made({picture, description, maps, "Mein Kurs", "", false}, 1000, 800, kStack, kStack);
+  made.history().change(good_track());
+  made.save();
+  const std::string catalogue = dir.read("maps/maps.txt");
+
+  const editor::TrackFiles files = editor::open_track_folder(maps + "/kurs/");
+  EXPECT_EQ(files.picture, maps + "/kurs.png");
+  EXPECT_EQ(files.maps_dir, maps);
+  EXPECT_EQ(files.name, "Mein Kurs");
+  const pictures::Pixels joined = pictures::decode_picture(files.picture);
+  EXPECT_EQ(joined.width, 1000);  // whole tiles
+  EXPECT_EQ(joined.height, 800);
+  editor::TrackDocument opened(files, joined.width, joined.height, kStack, kStack);
+  EXPECT_EQ(opened.placed(), good_track());
+  EXPECT_FALSE(opened.history().unsaved());
+
+  Placed fenced = good_track();
+  fenced.barriers.push_back({500, 500});
+  opened.history().change(fenced);
+  opened.save();
+  EXPECT_NE(dir.read("maps/kurs/data.txt").find("\r\n3\r\n"), std::string::npos);
+  EXPECT_EQ(dir.read("maps/maps.txt"), catalogue);  // updated in place, listed once
+
+  // Opened again, nothing beside the folder is overwritten.
+  EXPECT_THROW(editor::open_track_folder(maps + "/kurs"), platform::FileError);
 }
 
 TEST(EditorDescription, ReadsBackAsWritten) {

@@ -49,7 +49,7 @@ void Editing::press(Point at) {
   const int x = whole(at.x), y = whole(at.y);
   switch (tool_) {
     case Tool::Start:
-      next.start = Start{x, y, next.start ? next.start->heading : 270};
+      next.start = Start{float(x), float(y), next.start ? next.start->heading : 270.0f};
       apply(std::move(next));
       break;
     case Tool::Square:
@@ -79,7 +79,7 @@ void Editing::drag(Point at) {
     case Tool::Start: {
       Placed next = document_.placed();
       if (next.start && std::hypot(at.x - next.start->x, at.y - next.start->y) > kHeadingReach) {
-        next.start->heading = heading_towards(*next.start, whole(at.x), whole(at.y));
+        next.start->heading = float(heading_towards(*next.start, whole(at.x), whole(at.y)));
         apply(std::move(next));
       }
       break;

@@ -10,7 +10,8 @@ namespace editor {
 Box box_of(const Placed& placed, Selection selection, int barrier_width, int barrier_height) {
   switch (selection.kind) {
     case Selection::Kind::Start:
-      return {placed.start->x - kStartGrip / 2, placed.start->y - kStartGrip / 2, kStartGrip, kStartGrip};
+      return {int(std::floor(placed.start->x)) - kStartGrip / 2, int(std::floor(placed.start->y)) - kStartGrip / 2,
+              kStartGrip, kStartGrip};
     case Selection::Kind::Square: {
       const Corner& square = placed.squares[selection.index];
       return {square.x, square.y, game::kSquareSize, game::kSquareSize};
@@ -37,8 +38,8 @@ std::optional<Selection> pick(const Placed& placed, int x, int y, int barrier_wi
 Placed moved(Placed placed, Selection selection, int dx, int dy) {
   switch (selection.kind) {
     case Selection::Kind::Start:
-      placed.start->x += dx;
-      placed.start->y += dy;
+      placed.start->x += float(dx);
+      placed.start->y += float(dy);
       break;
     case Selection::Kind::Square:
       placed.squares[selection.index].x += dx;
@@ -69,7 +70,7 @@ Placed removed(Placed placed, Selection selection) {
 
 int heading_towards(const Start& start, int x, int y) {
   // Heading 0 drives down (+y) and 90 left (-x): the angle from +y turning towards -x.
-  const double degrees = std::atan2(double(start.x - x), double(y - start.y)) * 180.0 / std::numbers::pi;
+  const double degrees = std::atan2(double(start.x) - x, y - double(start.y)) * 180.0 / std::numbers::pi;
   const int whole = int(std::lround(degrees));
   return ((whole % 360) + 360) % 360;
 }

@@ -12,8 +12,8 @@ namespace editor {
 using track_folder::Corner;
 
 struct Start {
-  int x = 0, y = 0;  // the car's centre
-  int heading = 0;   // whole degrees: 0 drives down, 90 left, 180 up, 270 right
+  float x = 0, y = 0;  // the car's centre; whole pixels when placed here, as read when opened
+  float heading = 0;   // degrees: 0 drives down, 90 left, 180 up, 270 right
   bool operator==(const Start&) const = default;
 };
 

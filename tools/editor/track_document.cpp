@@ -1,6 +1,5 @@
 #include "editor/track_document.h"
 
-#include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <stdexcept>
@@ -19,8 +18,7 @@ namespace fs = std::filesystem;
 Placed placed_from(const trackkit::Description& description) {
   const track_folder::TrackLayout& layout = description.layout;
   Placed placed;
-  placed.start = Start{int(std::lround(layout.start_x)), int(std::lround(layout.start_y)),
-                       int(std::lround(layout.start_heading)) % 360};
+  placed.start = Start{layout.start_x, layout.start_y, layout.start_heading};
   placed.squares.assign(layout.squares.begin(), layout.squares.end());
   placed.barriers = layout.barriers;
   return placed;
@@ -45,6 +43,7 @@ std::string description_beside(const std::string& picture) {
 }
 
 std::string track_folder_in(const TrackFiles& files) {
+  if (!files.built_dir.empty() || files.maps_dir.empty()) return files.built_dir;
   return (fs::path(files.maps_dir) / fs::path(files.description).stem()).string();
 }
 
@@ -56,25 +55,20 @@ TrackDocument::TrackDocument(TrackFiles files, int picture_width, int picture_he
       barrier_width_(barrier_width),
       barrier_height_(barrier_height),
       kept_(read_if_there(files_.description)),
-      history_(platform::file_exists(files_.description) ? placed_from(kept_) : Placed{}) {}
+      history_(platform::file_exists(files_.description) ? placed_from(kept_) : Placed{}),
+      updates_built_track_(files_.update) {}
 
 trackkit::Description TrackDocument::description() const {
   const std::string missing = missing_text(placed());
   if (!missing.empty()) throw std::runtime_error(missing);
   trackkit::Description description = kept_;
   const Placed& placed = this->placed();
-  description.layout.start_x = float(placed.start->x);
-  description.layout.start_y = float(placed.start->y);
-  description.layout.start_heading = float(placed.start->heading);
+  description.layout.start_x = placed.start->x;
+  description.layout.start_y = placed.start->y;
+  description.layout.start_heading = placed.start->heading;
   std::copy(placed.squares.begin(), placed.squares.end(), description.layout.squares.begin());
   description.layout.barriers = placed.barriers;
   return description;
-}
-
-void TrackDocument::set_menu(std::string maps_dir, std::string latin1_name) {
-  files_.maps_dir = std::move(maps_dir);
-  files_.name = std::move(latin1_name);
-  listed_by_this_editor_ = false;
 }
 
 std::vector<std::string> TrackDocument::save() {
@@ -82,13 +76,13 @@ std::vector<std::string> TrackDocument::save() {
       trackkit::description_text(description(), fs::path(files_.description).parent_path().string());
   platform::replace_file(files_.description, text);
   std::vector<std::string> said;
-  if (!files_.maps_dir.empty()) {
-    // The first save lists the track; a track of that folder already listed is refused
-    // then, so the editor never builds over a track it did not make.
-    const trackkit::BuildReport report =
-        trackkit::build_and_add({files_.picture, files_.description, track_folder_in(files_), files_.maps_dir,
-                                 files_.name, listed_by_this_editor_});
-    listed_by_this_editor_ = true;
+  const std::string built_dir = track_folder_in(files_);
+  if (!built_dir.empty()) {
+    // The first save of a new track lists it; a track of that folder already listed is
+    // refused then, so the editor never builds over a track it was not given.
+    const trackkit::BuildReport report = trackkit::build_and_add(
+        {files_.picture, files_.description, built_dir, files_.maps_dir, files_.name, updates_built_track_});
+    updates_built_track_ = true;
     said = report.warnings;
     for (const std::string& line : lines_of(report.news)) said.push_back(line);
   }

@@ -13,14 +13,17 @@ namespace editor {
 struct TrackFiles {
   std::string picture;
   std::string description;
-  std::string maps_dir;  // empty: the track is not added to a menu
-  std::string name;      // its name in the menu, ISO 8859-1
+  std::string maps_dir;   // empty: the track is not added to a menu
+  std::string name;       // its name in the menu, ISO 8859-1
+  std::string built_dir;  // the track folder saving builds; empty: the maps folder's, by the description's name
+  bool update = false;    // the track there is this one, built over on every save (an opened track folder)
 };
 
 // The description beside a picture: the same name ending in .txt.
 std::string description_beside(const std::string& picture);
 
-// The folder the track is built in inside the maps folder: the description's name.
+// The folder saving builds the track in: built_dir, or in the maps folder under the
+// description's name; empty when the track is not built.
 std::string track_folder_in(const TrackFiles& files);
 
 class TrackDocument {
@@ -43,18 +46,17 @@ class TrackDocument {
   trackkit::Description description() const;
 
   // Writes the description; with a maps folder, builds the track there and lists it (an
-  // update of the same track after the first save). Returns what the kit reported, its
-  // warnings first. Throws std::exception saying why; nothing is marked saved then.
+  // update of the same track after the first save); with a built folder, builds over it.
+  // Returns what the kit reported, its warnings first. Throws std::exception saying why;
+  // nothing is marked saved then.
   std::vector<std::string> save();
-
-  void set_menu(std::string maps_dir, std::string latin1_name);
 
  private:
   TrackFiles files_;
   int picture_width_, picture_height_, barrier_width_, barrier_height_;
   trackkit::Description kept_;  // filler and barrier picture lines
   History history_;
-  bool listed_by_this_editor_ = false;
+  bool updates_built_track_;
 };
 
 }  // namespace editor
