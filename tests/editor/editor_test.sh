@@ -14,7 +14,7 @@ source "$here/../window/common.sh"
 cleanup() { rm -rf "$work"; }
 
 # A green picture with a grey straight of road through the three squares.
-convert -size 944x614 xc:'#3c7828' -fill '#5a5a5f' -draw 'rectangle 40,240 904,360' "$work/gerade.png"
+convert -size 944x602 xc:'#3c7828' -fill '#5a5a5f' -draw 'rectangle 40,240 904,360' "$work/gerade.png"
 mkdir -p "$work/game" "$work/headless"
 cp -r "$build/data" "$work/game/"
 mkdir -p "$work/game/maps"

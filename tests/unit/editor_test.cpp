@@ -393,12 +393,15 @@ TEST_F(EditorSave, WritesTheKitsDescriptionAndBuildsWhatTheKitBuilds) {
 }
 
 TEST_F(EditorSave, AFailedSaveSaysWhyAndKeepsTheChangesUnsaved) {
+  Placed stack_off_picture = good_track();
+  stack_off_picture.barriers.push_back({990, 10});
   const struct {
     const char* what;
     Placed placed;
     std::string description;
     std::string maps;
     const char* says;
+    bool description_written;  // and only the kit refused
   } cases[] = {
       {"no start",
        [] {
@@ -406,11 +409,13 @@ TEST_F(EditorSave, AFailedSaveSaysWhyAndKeepsTheChangesUnsaved) {
          placed.squares = {{100, 400}};
          return placed;
        }(),
-       description, "", "Der Start fehlt"},
-      {"a folder that is not there", good_track(), (dir.root() / "nirgends/kurs.txt").string(), "", "nirgends"},
+       description, "", "Der Start fehlt", false},
+      {"a folder that is not there", good_track(), (dir.root() / "nirgends/kurs.txt").string(), "", "nirgends", false},
       {"a track of that folder listed already", good_track(), (dir.root() / "oval.txt").string(), maps,
-       "already lists the folder \"oval\""},
+       "already lists the folder \"oval\"", true},
+      {"a stack off the picture", stack_off_picture, description, maps, "reaches past the 1000 x 800 picture", true},
   };
+  const std::string oval = dir.read("maps/oval/data.txt");
   for (const auto& c : cases) {
     editor::TrackDocument document({picture, c.description, c.maps, "Neu", "", false}, 1000, 800, kStack, kStack);
     document.history().change(c.placed);
@@ -420,11 +425,15 @@ TEST_F(EditorSave, AFailedSaveSaysWhyAndKeepsTheChangesUnsaved) {
       ADD_FAILURE() << c.what << ": saved";
     } catch (const std::exception& error) {
       EXPECT_NE(std::string(error.what()).find(c.says), std::string::npos) << c.what << ": " << error.what();
+      EXPECT_EQ(dynamic_cast<const editor::BuildRefused*>(&error) != nullptr, c.description_written) << c.what;
     }
+    EXPECT_EQ(fs::exists(c.description), c.description_written) << c.what;
     EXPECT_TRUE(document.history().unsaved()) << c.what;
     EXPECT_EQ(dir.read("maps/maps.txt"), catalogue) << c.what;
-    EXPECT_FALSE(fs::exists(dir.root() / "maps/oval/map_1_1.jpg") && std::string(c.what).find("listed") == 0);
+    EXPECT_FALSE(fs::exists(dir.root() / "maps/kurs")) << c.what;
+    fs::remove(c.description);
   }
+  EXPECT_EQ(dir.read("maps/oval/data.txt"), oval);
 }
 
 TEST_F(EditorSave, AnOpenedTrackFolderIsItsPictureAndPlacesAndSavesInPlace) {

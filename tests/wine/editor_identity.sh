@@ -11,7 +11,7 @@ keys="$here/../editor/track_by_mouse.keys"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/linux" "$work/windows"
-convert -size 944x614 xc:'#3c7828' -fill '#5a5a5f' -draw 'rectangle 40,240 904,360' "$work/linux/gerade.png"
+convert -size 944x602 xc:'#3c7828' -fill '#5a5a5f' -draw 'rectangle 40,240 904,360' "$work/linux/gerade.png"
 cp "$work/linux/gerade.png" "$work/windows/"
 "$linux_build/tools/kurvenjagd-editor" "$work/linux/gerade.png" --script "$keys"
 "${runner[@]}" "$windows_editor" "$work/windows/gerade.png" --script "$keys"

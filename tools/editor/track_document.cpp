@@ -80,8 +80,13 @@ std::vector<std::string> TrackDocument::save() {
   if (!built_dir.empty()) {
     // The first save of a new track lists it; a track of that folder already listed is
     // refused then, so the editor never builds over a track it was not given.
-    const trackkit::BuildReport report = trackkit::build_and_add(
-        {files_.picture, files_.description, built_dir, files_.maps_dir, files_.name, updates_built_track_});
+    trackkit::BuildReport report;
+    try {
+      report = trackkit::build_and_add(
+          {files_.picture, files_.description, built_dir, files_.maps_dir, files_.name, updates_built_track_});
+    } catch (const std::exception& error) {
+      throw BuildRefused(error.what());
+    }
     updates_built_track_ = true;
     said = report.warnings;
     for (const std::string& line : lines_of(report.news)) said.push_back(line);

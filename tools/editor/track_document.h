@@ -2,6 +2,7 @@
 // The track being made: the picture it is made from, the description written beside it,
 // what is placed (with its undo history) and the description's other lines (filler,
 // barrier picture), which the editor keeps as they were.
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@ std::string description_beside(const std::string& picture);
 // description's name; empty when the track is not built.
 std::string track_folder_in(const TrackFiles& files);
 
+class BuildRefused : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 class TrackDocument {
  public:
   // With a description, what it places; without one (an empty path or a missing file),
@@ -47,8 +53,9 @@ class TrackDocument {
 
   // Writes the description; with a maps folder, builds the track there and lists it (an
   // update of the same track after the first save); with a built folder, builds over it.
-  // Returns what the kit reported, its warnings first. Throws std::exception saying why;
-  // nothing is marked saved then.
+  // Returns what the kit reported, its warnings first. Throws BuildRefused when the
+  // description was written but the kit did not build the track, any other
+  // std::exception when not even the description was; nothing is marked saved then.
   std::vector<std::string> save();
 
  private:

@@ -1,8 +1,11 @@
 #include "editor/window/drawing.h"
 
+#include <algorithm>
+
 #include "editor/findings.h"
 #include "editor/window/screen_text.h"
 #include "game/state/track_format.h"
+#include "pictures/glyphs.h"
 
 namespace editor {
 namespace {
@@ -55,15 +58,45 @@ void draw_start(Platform& p, const Looks& looks, const Screen& screen, const Pla
   p.set_rotation(0);
 }
 
+// Each finding marked where it is, never smaller than a mark the eye finds at any zoom.
 void draw_findings(Platform& p, const Screen& screen, const std::vector<Finding>& found) {
+  constexpr float kSmallest = 24;
   for (const Finding& finding : found) {
+    const float width = std::max(screen.size(finding.where.width), kSmallest);
+    const float height = std::max(screen.size(finding.where.height), kSmallest);
+    const float x = screen.x(finding.where.x + finding.where.width / 2.0) - width / 2;
+    const float y = screen.y(finding.where.y + finding.where.height / 2.0) - height / 2;
     finding.stops_saving ? p.set_color(230, 30, 30) : p.set_color(255, 150, 0);
     p.set_alpha(0.35f);
-    p.rect(screen.x(finding.where.x), screen.y(finding.where.y), screen.size(finding.where.width),
-           screen.size(finding.where.height));
+    p.rect(x, y, width, height);
     p.set_alpha(1);
-    screen.outline_box(p, finding.where, 2);
+    outline(p, x, y, width, height, 2);
   }
+}
+
+// `text` broken at spaces into lines of at most `width` pixels, at most `most` of them;
+// what does not fit ends the last line with "...".
+std::vector<std::u16string> wrapped(const platform::FontFace& font, const std::u16string& text, int width,
+                                    std::size_t most) {
+  std::vector<std::u16string> lines(1);
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find(u' ', start);
+    if (end == std::u16string::npos) end = text.size();
+    const std::u16string word = text.substr(start, end - start);
+    const std::u16string longer = lines.back().empty() ? word : lines.back() + u" " + word;
+    if (!lines.back().empty() && pictures::text_width(font, longer) > width) {
+      if (lines.size() == most) {
+        lines.back() += u" ...";
+        break;
+      }
+      lines.push_back(word);
+    } else {
+      lines.back() = longer;
+    }
+    start = end + 1;
+  }
+  return lines;
 }
 
 void draw_bars(Platform& p, const Looks& looks, const Scene& scene, const std::vector<Finding>& found) {
@@ -81,13 +114,17 @@ void draw_bars(Platform& p, const Looks& looks, const Scene& scene, const std::v
   p.set_font(looks.race.Font_gross);
   const std::string unsaved = scene.document.history().unsaved() ? "* " : "";
   p.text(8, Platform::kHeight - kBottomBar + 4, screen_text(unsaved + scene.editing.next_click()));
-  p.set_font(looks.race.Font);
   std::string second = scene.message;
   if (second.empty() && !found.empty()) second = found.front().text;
   if (second.empty()) second = missing_text(scene.document.placed());
   if (second.empty()) second = "Die Strecke ist fahrbereit: F5 für eine Probefahrt, Strg+S zum Speichern";
   found.empty() && scene.message.empty() ? p.set_color(170, 230, 170) : p.set_color(255, 200, 80);
-  p.text(8, Platform::kHeight - 20, screen_text(second));
+  p.set_font(looks.race.Font);
+  float y = Platform::kHeight - kBottomBar + 30;
+  for (const std::u16string& line : wrapped(*looks.race.Font, screen_text(second), Platform::kWidth - 16, 2)) {
+    p.text(8, y, line);
+    y += 15;
+  }
 }
 
 void draw_question(Platform& p, const Looks& looks) {

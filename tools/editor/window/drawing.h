@@ -28,7 +28,7 @@ struct Scene {
 };
 
 // The rows the status lines take at the top and the bottom of the window.
-constexpr int kTopBar = 22, kBottomBar = 52;
+constexpr int kTopBar = 22, kBottomBar = 64;
 
 void draw_editor(platform::Platform& p, const Looks& looks, const Scene& scene);
 

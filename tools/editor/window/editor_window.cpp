@@ -95,8 +95,11 @@ class EditorLoop {
     try {
       const std::vector<std::string> said = document_.save();
       message_ = "Gespeichert: " + document_.files().description;
-      for (const std::string& line : said) message_ += "  |  " + line;
+      for (const std::string& line : said) message_ += "; " + line;
       return true;
+    } catch (const BuildRefused& error) {
+      message_ = std::string("Beschreibung gespeichert, Strecke nicht gebaut: ") + error.what();
+      return false;
     } catch (const std::exception& error) {
       message_ = std::string("Nicht gespeichert: ") + error.what();
       return false;
