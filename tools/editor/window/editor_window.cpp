@@ -87,9 +87,15 @@ class EditorLoop {
     if (p_.key_hit(platform::key::kEscape) + int(p_.close_requested()) > 0) close();
   }
 
-  // Ctrl held now, or pressed since the last frame: a quick Ctrl+S can come and go
-  // within one frame.
-  bool control_held() { return p_.key_hit(kControl) + int(p_.key_down(kControl)) > 0; }
+  // Whether a letter read this frame came with Ctrl: Ctrl is held now, was held at the
+  // last frame, or was pressed since (a quick Ctrl+S can come and go within a frame, or
+  // end just after the frame that saw Ctrl go down). Asked once a frame.
+  bool control_held() {
+    const bool now = p_.key_down(kControl);
+    const bool held = p_.key_hit(kControl) > 0 || now || control_was_down_;
+    control_was_down_ = now;
+    return held;
+  }
 
   bool save() {
     try {
@@ -126,7 +132,8 @@ class EditorLoop {
   // Asked whether to close with unsaved changes: a second close request closes.
   void answer() {
     const bool s = p_.key_hit('S') > 0;
-    if (s && control_held() && save()) done_ = true;
+    const bool control = control_held();
+    if (s && control && save()) done_ = true;
     if (p_.key_hit('B') || p_.close_requested()) done_ = true;
     if (p_.key_hit(platform::key::kEscape)) asking_ = false;
     p_.mouse_hit(button::kLeft);  // clicks meanwhile place nothing
@@ -141,7 +148,7 @@ class EditorLoop {
   View view_;
   std::string message_;
   Point last_;
-  bool left_held_ = false, panning_ = false, asking_ = false, done_ = false;
+  bool left_held_ = false, panning_ = false, asking_ = false, done_ = false, control_was_down_ = false;
 };
 
 }  // namespace
