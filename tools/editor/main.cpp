@@ -57,7 +57,7 @@ std::unique_ptr<platform::Platform> make_platform(const editor::EditorArgs& args
 int edit(const editor::EditorArgs& args) {
   const editor::TrackFiles files =
       args.track_dir.empty()
-          ? editor::TrackFiles{args.picture, args.description, args.maps_dir, menu_name(args), "", false}
+          ? editor::TrackFiles{args.picture, args.description, args.maps_dir, menu_name(args), "", args.replace}
           : editor::open_track_folder(args.track_dir);
   const pictures::Pixels picture = pictures::decode_picture(files.picture);
   if (picture.width > track_folder::kLargestPicture || picture.height > track_folder::kLargestPicture)

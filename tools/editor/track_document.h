@@ -17,7 +17,7 @@ struct TrackFiles {
   std::string maps_dir;   // empty: the track is not added to a menu
   std::string name;       // its name in the menu, ISO 8859-1
   std::string built_dir;  // the track folder saving builds; empty: the maps folder's, by the description's name
-  bool update = false;    // the track there is this one, built over on every save (an opened track folder)
+  bool update = false;    // the track built there is this one, updated from the first save on
 };
 
 // The description beside a picture: the same name ending in .txt.

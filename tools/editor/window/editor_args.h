@@ -1,6 +1,6 @@
 #pragma once
 // The editor's command line:
-//   kurvenjagd-editor PICTURE [DESCRIPTION] [--add-to MAPSDIR --name NAME] [--script FILE]
+//   kurvenjagd-editor PICTURE [DESCRIPTION] [--add-to MAPSDIR --name NAME [--replace]] [--script FILE]
 //   kurvenjagd-editor TRACKDIR [--script FILE]
 // DESCRIPTION defaults to the picture's name ending in .txt; TRACKDIR is a built track
 // folder (see opened_folder.h); --script drives the editor headless from a key script
@@ -16,6 +16,7 @@ struct EditorArgs {
   std::string track_dir;             // absolute; set instead of the picture and description
   std::string maps_dir;              // absolute; empty: not added to a menu
   std::string name;                  // UTF-8 as given
+  bool replace = false;              // the track listed under the picture's name is this one
   std::string script;                // empty: a window
 };
 
@@ -25,7 +26,7 @@ class UsageError : public std::runtime_error {
 };
 
 constexpr const char* kEditorUsage =
-    "usage: kurvenjagd-editor PICTURE [DESCRIPTION] [--add-to MAPSDIR --name NAME] [--script FILE]\n"
+    "usage: kurvenjagd-editor PICTURE [DESCRIPTION] [--add-to MAPSDIR --name NAME [--replace]] [--script FILE]\n"
     "       kurvenjagd-editor TRACKDIR [--script FILE]\n";
 
 constexpr const char* kEditorHelp =
@@ -34,7 +35,8 @@ constexpr const char* kEditorHelp =
     "line says what the next click does. Keys 1-5 choose start, square, stack, fence, select;\n"
     "Ctrl+Z/Ctrl+Y undo and redo, F5 test-drives the track, Ctrl+S writes DESCRIPTION (default:\n"
     "PICTURE's name ending in .txt) and, with --add-to, builds the track into MAPSDIR and lists\n"
-    "it in maps.txt as NAME, as kurvenjagd-track build --add-to does. --script FILE runs it\n"
+    "it in maps.txt as NAME, as kurvenjagd-track build --add-to does; --replace updates the track\n"
+    "listed there under the description's name in place. --script FILE runs it\n"
     "headless from a key script with mouse steps (move X Y, press/release BUTTON, wheel N).\n"
     "TRACKDIR, a built track folder, is opened as its tiles joined into TRACKDIR.png and its\n"
     "data.txt as TRACKDIR.txt beside it (both must be new); saving builds over the folder and\n"
