@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the programs of the Linux download (the game, kurvenjagd-replay, kurvenjagd-track,
-# kurvenjagd-trackgen) into build-linux/ over static libraries built from Debian's sources,
-# and checks that they need nothing from a player's system but the C library, no newer
-# than the glibc the README promises.
+# kurvenjagd-trackgen, kurvenjagd-editor) into build-linux/ over static libraries built
+# from Debian's sources, and checks that they need nothing from a player's system but the
+# C library, no newer than the glibc the README promises.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 max_glibc=2.36
@@ -14,6 +14,7 @@ if [ -f "$cache_file" ] && ! grep -qxF "KURVENJAGD_LINUX_PREFIX:PATH=$prefix" "$
 fi
 cmake -S "$root" -B "$root/build-linux" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKURVENJAGD_WARNINGS_AS_ERRORS=ON \
       -DKURVENJAGD_LINUX_PREFIX="$prefix" >/dev/null
-cmake --build "$root/build-linux" -j"$(nproc)" --target kurvenjagd kurvenjagd-replay kurvenjagd-track kurvenjagd-trackgen
+cmake --build "$root/build-linux" -j"$(nproc)" --target kurvenjagd kurvenjagd-replay kurvenjagd-track kurvenjagd-trackgen \
+  kurvenjagd-editor
 "$root/tests/linux_download/only_c_library.sh" "$max_glibc" "$root/build-linux/kurvenjagd" \
-  "$root"/build-linux/tools/kurvenjagd-{replay,track,trackgen}
+  "$root"/build-linux/tools/kurvenjagd-{replay,track,trackgen,editor}

@@ -10,7 +10,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 scripts/install-packages.sh test
 jobs="$(nproc)"
-tools=(kurvenjagd-replay kurvenjagd-track kurvenjagd-trackgen)
+tools=(kurvenjagd-replay kurvenjagd-track kurvenjagd-trackgen kurvenjagd-editor)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"

@@ -1,9 +1,12 @@
 #include "platform/key_script.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <sstream>
 
 #include "platform/keys.h"
+#include "platform/mouse.h"
 
 namespace platform {
 
@@ -24,7 +27,23 @@ int key_code(const std::string& name) {
   return 0;
 }
 
+constexpr struct {
+  const char* name;
+  int button;
+} kButtons[] = {{"Left", button::kLeft}, {"Middle", button::kMiddle}, {"Right", button::kRight}};
+
+bool whole_number(const std::string& text, int& value) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return !text.empty() && error == std::errc() && end == text.data() + text.size();
+}
+
 }  // namespace
+
+std::string button_name(int button) {
+  for (const auto& entry : kButtons)
+    if (button == entry.button) return entry.name;
+  return std::to_string(button);
+}
 
 std::string key_name(int code) {
   for (const auto& entry : kNames)
@@ -38,23 +57,38 @@ std::vector<ScriptGroup> parse_key_script(std::string_view text) {
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::istringstream words(line.substr(0, line.find('#')));
-    std::string verb, argument, extra;
-    words >> verb >> argument >> extra;
-    if (verb.empty()) continue;
+    std::istringstream split(line.substr(0, line.find('#')));
+    std::vector<std::string> words;
+    for (std::string word; split >> word;) words.push_back(word);
+    if (words.empty()) continue;
+    const std::string& verb = words[0];
+    const std::string argument = words.size() > 1 ? words[1] : "";
     auto fail = [&](const std::string& problem) {
       throw ScriptError("line " + std::to_string(number) + ": " + problem + ": '" + line + "'");
     };
-    if (!extra.empty()) fail("too many words");
+    if (words.size() > (verb == "move" ? 3u : 2u)) fail("too many words");
     if (verb == "close" || verb == "terminate") {
       if (!argument.empty()) fail(verb + " takes no key");
       groups.back().steps.push_back({verb == "close" ? ScriptStep::Kind::Close : ScriptStep::Kind::Terminate});
     } else if (verb == "wait") {
       int flips = -1;
-      const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), flips);
-      if (error != std::errc() || end != argument.data() + argument.size() || flips < 0)
-        fail("wait needs a number of flips");
+      if (!whole_number(argument, flips) || flips < 0) fail("wait needs a number of flips");
       groups.push_back({flips, {}});
+    } else if (verb == "move") {
+      ScriptStep step{ScriptStep::Kind::Move};
+      if (words.size() != 3 || !whole_number(words[1], step.x) || !whole_number(words[2], step.y))
+        fail("move needs X and Y in window pixels");
+      groups.back().steps.push_back(step);
+    } else if (verb == "press" || verb == "release") {
+      const auto named = std::find_if(std::begin(kButtons), std::end(kButtons),
+                                      [&](const auto& entry) { return argument == entry.name; });
+      if (named == std::end(kButtons)) fail("unknown mouse button (Left, Middle, Right)");
+      groups.back().steps.push_back(
+          {verb == "press" ? ScriptStep::Kind::Press : ScriptStep::Kind::Release, named->button});
+    } else if (verb == "wheel") {
+      int clicks = 0;
+      if (!whole_number(argument, clicks)) fail("wheel needs a number of clicks");
+      groups.back().steps.push_back({ScriptStep::Kind::Wheel, clicks});
     } else if (verb == "down" || verb == "up" || verb == "tap") {
       const int code = key_code(argument);
       if (code == 0) fail("unknown key");

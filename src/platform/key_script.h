@@ -1,7 +1,10 @@
 #pragma once
 // A key script drives the headless game: one step a line,
 //   down KEY | up KEY | tap KEY | close | terminate | wait N
-// ("close" is the window's close button, "terminate" a SIGTERM or SIGINT)
+//   move X Y | press BUTTON | release BUTTON | wheel N
+// ("close" is the window's close button, "terminate" a SIGTERM or SIGINT; the mouse steps
+// move the pointer to window pixel (X, Y), press or release Left, Middle or Right, and
+// turn the wheel N clicks, positive away from the user, for the tool windows)
 // KEY is Up Down Left Right R S Enter Space Escape or a virtual key code 1 ... 255.
 // '#' starts a comment; blank lines are ignored. The steps between two waits form
 // a group that takes effect at the game's next key query once the waits before it have
@@ -14,9 +17,10 @@
 namespace platform {
 
 struct ScriptStep {
-  enum class Kind { Down, Up, Tap, Close, Terminate };
+  enum class Kind { Down, Up, Tap, Close, Terminate, Move, Press, Release, Wheel };
   Kind kind;
-  int key = 0;
+  int key = 0;       // the key, the mouse button or the wheel's clicks
+  int x = 0, y = 0;  // where the pointer moves
 };
 
 struct ScriptGroup {
@@ -31,6 +35,8 @@ class ScriptError : public std::runtime_error {
 
 // The word a script uses for a key code: its name, or the code.
 std::string key_name(int code);
+// The word for a mouse button: Left, Middle or Right.
+std::string button_name(int button);
 
 // Throws ScriptError naming the line ("line 3: unknown key 'Foo'").
 std::vector<ScriptGroup> parse_key_script(std::string_view text);

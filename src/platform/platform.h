@@ -18,6 +18,7 @@ class PictureBatch;
 }
 #include "platform/font_ptr.h"
 #include "platform/keyboard.h"
+#include "platform/mouse.h"
 #include "platform/pacing.h"
 
 namespace platform {
@@ -115,6 +116,7 @@ class Platform {
   virtual void set_title(const std::string& title) = 0;
   virtual void open_window() = 0;
   virtual void hide_pointer() = 0;
+  virtual void show_pointer() = 0;  // for the tool windows; the game hides it
   bool close_requested();
 
   // Frame pacing: flip presents the frame and holds the pace of 60 flips a second;
@@ -141,6 +143,8 @@ class Platform {
   void oval(float x, float y, float w, float h);
   void draw_image(const Image& image, float x, float y);
   void text(float x, float y, std::u16string_view text);  // (x, y): top-left of the line box
+  // `scale` times the image's size, its handle too (for the tool windows).
+  void draw_image_scaled(const Image& image, float x, float y, float scale);
 
   // Resources. load_image throws FileError, also for a picture wider or higher than
   // `largest_side` and for one that would take the pictures alive past kPictureBudget
@@ -162,6 +166,13 @@ class Platform {
   int key_hit(int code);
   void flush_keys();
   int wait_key();  // flushes, then waits for any key; returns the code whose hit it took, or 0
+
+  // Mouse (see mouse.h); like the keys, queried once a frame.
+  int mouse_x();
+  int mouse_y();
+  bool mouse_down(int button);
+  int mouse_hit(int button);  // presses since the last query of this button
+  int mouse_wheel();          // clicks since the last query; positive away from the user
 
   void set_recorder(DrawRecorder* recorder) { recorder_ = recorder; }
   long flips() const { return flips_; }
@@ -187,6 +198,7 @@ class Platform {
   void raise_close_request() { close_request_ = true; }
   void raise_termination() { terminating_ = true; }
   Keyboard& keyboard() { return keyboard_; }
+  Mouse& mouse() { return mouse_; }
 
  private:
   friend class ImageBatch;
@@ -195,10 +207,12 @@ class Platform {
   FontPtr make_font_of(const FontRequest& request, FontChoice&& choice);             // the atlas, on this thread
   ImagePtr make_image(const std::string& path, pictures::DecodedPicture&& picture);  // the texture, on this thread
   void apply_draw_color();
+  void blit(const Image& image, float x, float y, float scale);
   void record_draw(bool with_font, std::string operation);
 
   std::unique_ptr<Renderer> renderer_;
   Keyboard keyboard_;
+  Mouse mouse_;
   Pacer pacer_;
   int pending_ticks_ = 0;
   bool close_request_ = false;

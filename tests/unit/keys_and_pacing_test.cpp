@@ -1,8 +1,9 @@
-// Key hits, flushes, the wait for any key, the close request and the flip schedule.
+// Key hits, flushes, the wait for any key, mouse steps, the close request and the flip schedule.
 #include <gtest/gtest.h>
 
 #include "platform/key_script.h"
 #include "platform/keys.h"
+#include "platform/mouse.h"
 #include "platform/sdl/headless_platform.h"
 
 namespace {
@@ -62,7 +63,9 @@ TEST(Keys, ScriptGroupsWaitForTheirFlips) {
 }
 
 TEST(Keys, ScriptErrorsNameTheLine) {
-  for (const char* script : {"down Up\nhold Up\n", "down Up\n\ndown Fly\n", "wait -1\n", "tap 256\n"}) {
+  for (const char* script :
+       {"down Up\nhold Up\n", "down Up\n\ndown Fly\n", "wait -1\n", "tap 256\n", "move 10\n", "move 10 20 30\n",
+        "move x 20\n", "press Thumb\n", "release\n", "wheel up\n", "tap Up Down\n"}) {
     try {
       platform::parse_key_script(script);
       ADD_FAILURE() << script;
@@ -76,6 +79,29 @@ TEST(Keys, ScriptErrorsNameTheLine) {
   ASSERT_EQ(groups.size(), 2u);
   EXPECT_EQ(groups[0].steps.size(), 1u);
   EXPECT_EQ(groups[1].flips_before, 10);
+}
+
+// The tool windows' mouse steps: the pointer, held buttons, presses since the last query
+// and wheel clicks, each group at its flip like the keys.
+TEST(Mouse, ScriptStepsMoveThePointerPressButtonsAndTurnTheWheel) {
+  HeadlessPlatform p(false);
+  p.open_window();
+  p.set_script(platform::parse_key_script(
+      "move 100 -5\npress Left\nwheel 3\nwheel -1\nwait 1\nrelease Left\npress Left\nrelease Left\n"
+      "press Right\nmove 7 8\n"));
+  EXPECT_EQ(p.mouse_x(), 100);
+  EXPECT_EQ(p.mouse_y(), -5);
+  EXPECT_TRUE(p.mouse_down(platform::button::kLeft));
+  EXPECT_EQ(p.mouse_wheel(), 2);
+  EXPECT_EQ(p.mouse_wheel(), 0);
+  p.flip();
+  EXPECT_FALSE(p.mouse_down(platform::button::kLeft));  // a click within one group still counts
+  EXPECT_EQ(p.mouse_hit(platform::button::kLeft), 2);
+  EXPECT_EQ(p.mouse_hit(platform::button::kLeft), 0);
+  EXPECT_TRUE(p.mouse_down(platform::button::kRight));
+  EXPECT_EQ(p.mouse_x(), 7);
+  EXPECT_FALSE(p.mouse_down(platform::button::kMiddle));
+  EXPECT_FALSE(p.mouse_down(4));
 }
 
 // A recorded window run writes each key by key_name; the script must read back that key.

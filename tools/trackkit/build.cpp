@@ -18,8 +18,6 @@ using namespace game;
 namespace trackkit {
 namespace {
 
-using Colour = std::array<std::uint8_t, 3>;
-
 pictures::Pixels solid_tile(const Colour& colour) {
   pictures::Pixels tile(game::kTileSize, game::kTileSize);
   for (std::size_t i = 0; i < tile.rgba.size(); i += 4) {
@@ -29,22 +27,6 @@ pictures::Pixels solid_tile(const Colour& colour) {
     tile.rgba[i + 3] = 255;
   }
   return tile;
-}
-
-// The picture's outermost ring of pixels, averaged: the ground it shows at its edge
-// carries on past it.
-Colour edge_colour(const pictures::Pixels& picture) {
-  std::array<double, 3> sum{};
-  double count = 0;
-  for (int y = 0; y < picture.height; ++y) {
-    const bool whole_row = y == 0 || y == picture.height - 1;
-    for (int x = 0; x < picture.width; x += whole_row ? 1 : std::max(1, picture.width - 1)) {
-      for (std::size_t c = 0; c < 3; ++c) sum[c] += picture.at(x, y)[c];
-      ++count;
-    }
-  }
-  return {std::uint8_t(std::lround(sum[0] / count)), std::uint8_t(std::lround(sum[1] / count)),
-          std::uint8_t(std::lround(sum[2] / count))};
 }
 
 pictures::Pixels filler_for(const Description& description, const pictures::Pixels& picture) {
@@ -64,6 +46,20 @@ std::string corner_text(double x, double y) {
 }
 
 }  // namespace
+
+Colour edge_colour(const pictures::Pixels& picture) {
+  std::array<double, 3> sum{};
+  double count = 0;
+  for (int y = 0; y < picture.height; ++y) {
+    const bool whole_row = y == 0 || y == picture.height - 1;
+    for (int x = 0; x < picture.width; x += whole_row ? 1 : std::max(1, picture.width - 1)) {
+      for (std::size_t c = 0; c < 3; ++c) sum[c] += picture.at(x, y)[c];
+      ++count;
+    }
+  }
+  return {std::uint8_t(std::lround(sum[0] / count)), std::uint8_t(std::lround(sum[1] / count)),
+          std::uint8_t(std::lround(sum[2] / count))};
+}
 
 std::vector<std::string> check_places(const std::string& description_path, const Description& description,
                                       const pictures::Pixels& picture, const pictures::Pixels& barrier) {

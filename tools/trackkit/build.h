@@ -1,5 +1,7 @@
 #pragma once
 // `build`: a track folder from a picture of the whole circuit and its description.
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,12 @@ namespace trackkit {
 
 // The size of the default tyre stack, the same as on the bundled tracks.
 constexpr int kDefaultBarrierSize = 28;
+
+using Colour = std::array<std::uint8_t, 3>;
+
+// The picture's outermost ring of pixels, averaged: the ground it shows at its edge
+// carries on past it, as the default filler.
+Colour edge_colour(const pictures::Pixels& picture);
 
 // Everything the description places, against the picture and the barrier picture:
 // throws platform::FileError (file and line) for what the game could not race, and

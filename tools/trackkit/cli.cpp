@@ -11,11 +11,9 @@
 #include "pictures/pictures.h"
 #include "platform/files.h"
 
-#include "trackkit/add_track.h"
-#include "trackkit/build.h"
+#include "trackkit/build_and_add.h"
 #include "trackkit/catalogue_file.h"
 #include "trackkit/check.h"
-#include "trackkit/kept_best_lap.h"
 #include "trackkit/latin1_names.h"
 #include "trackkit/menu_name.h"
 #include "trackkit/reset_time.h"
@@ -103,62 +101,12 @@ BuildArgs build_args(const std::vector<std::string>& args) {
   return build;
 }
 
-std::string best_lap_news(BestLap best_lap) {
-  switch (best_lap) {
-    case BestLap::Kept:
-      return "; its best lap was kept (the start and the squares did not move)";
-    case BestLap::Cleared:
-      return "; its best lap was cleared: the start or a square moved, so it is another lap";
-    case BestLap::None:
-      break;
-  }
-  return "";
-}
-
-void say_where_listed(const Addition& addition, const BuildArgs& build, std::ostream& out) {
-  if (addition.updated) {
-    out << "updated \"" << utf8_from_latin1(addition.updated->name) << "\" in " << build.maps_dir;
-    if (addition.updated->name != build.name)
-      out << " (its name stays; to rename it, edit line " << addition.updated->folder_line + 1 << " of maps.txt)";
-  } else {
-    out << "added to " << build.maps_dir << " as \"" << utf8_from_latin1(build.name) << "\", track "
-        << addition.position << " of the menu";
-  }
-}
-
-void say_if_locked(const Addition& addition, const BuildArgs& build, std::ostream& out) {
-  if (addition.position <= addition.unlocked) return;
-  out << "It shows a lock in the menu (only the first " << addition.unlocked
-      << " tracks are open); it can be raced all the same, and\n"
-      << "  kurvenjagd-track unlock " << build.maps_dir << " " << addition.position << "\n"
-      << "opens it.\n";
-}
-
 int build(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const BuildArgs build = build_args(args);
-  std::optional<Addition> addition;
-  if (!build.maps_dir.empty()) addition = plan_addition(build.files[2], build.maps_dir, build.name, build.replace);
-  // The folder whose best lap may carry over: the listed track being updated, or the
-  // folder built over.
-  std::string updated_dir;
-  if (addition && addition->updated)
-    updated_dir = addition->target.string();
-  else if (build.replace)
-    updated_dir = build.files[2];
-  const std::optional<OldTrack> old = updated_dir.empty() ? std::nullopt : read_old_track(updated_dir);
-
-  for (const std::string& warning : build_track(build.files[0], build.files[1], build.files[2], build.replace))
-    err << "kurvenjagd-track: warning: " << warning << "\n";
-  out << "built " << build.files[2] << "\n";
-  if (addition) add_track(*addition);
-  const BestLap best_lap = old ? carry_best_lap(*old, updated_dir) : BestLap::None;
-  if (addition) {
-    say_where_listed(*addition, build, out);
-    out << best_lap_news(best_lap) << "\n";
-    say_if_locked(*addition, build, out);
-  } else if (best_lap != BestLap::None) {
-    out << build.files[2] << best_lap_news(best_lap) << "\n";
-  }
+  const BuildArgs given = build_args(args);
+  const BuildReport report =
+      build_and_add({given.files[0], given.files[1], given.files[2], given.maps_dir, given.name, given.replace});
+  for (const std::string& warning : report.warnings) err << "kurvenjagd-track: warning: " << warning << "\n";
+  out << report.news;
   return 0;
 }
 

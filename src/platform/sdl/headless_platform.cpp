@@ -35,6 +35,8 @@ void HeadlessPlatform::open_window() {
 
 void HeadlessPlatform::hide_pointer() { record_setup("hide_pointer"); }
 
+void HeadlessPlatform::show_pointer() { record_setup("show_pointer"); }
+
 void HeadlessPlatform::set_script(std::vector<ScriptGroup> groups) {
   groups_ = std::move(groups);
   next_group_ = 0;
@@ -81,6 +83,18 @@ void HeadlessPlatform::apply(const ScriptGroup& group) {
         break;
       case ScriptStep::Kind::Terminate:
         raise_termination();
+        break;
+      case ScriptStep::Kind::Move:
+        mouse().move(step.x, step.y);
+        break;
+      case ScriptStep::Kind::Press:
+        mouse().press(step.key);
+        break;
+      case ScriptStep::Kind::Release:
+        mouse().release(step.key);
+        break;
+      case ScriptStep::Kind::Wheel:
+        mouse().scroll(step.key);
         break;
     }
   }

@@ -23,6 +23,7 @@ class HeadlessPlatform : public Platform {
   void set_title(const std::string& title) override;
   void open_window() override;
   void hide_pointer() override;
+  void show_pointer() override;
   int millisecs() override { return clock_; }
 
   void set_script(std::vector<ScriptGroup> groups);

@@ -125,15 +125,25 @@ void Platform::oval(float x, float y, float w, float h) {
 
 void Platform::draw_image(const Image& image, float x, float y) {
   if (recorder_) record_draw(false, format("image %s %.9g %.9g", image.path.c_str(), x, y));
+  blit(image, x, y, 1);
+}
+
+void Platform::draw_image_scaled(const Image& image, float x, float y, float scale) {
+  if (recorder_) record_draw(false, format("image %s %.9g %.9g scale=%.9g", image.path.c_str(), x, y, scale));
+  blit(image, x, y, scale);
+}
+
+void Platform::blit(const Image& image, float x, float y, float scale) {
   if (!rasterising() || !image.texture) return;
   SDL_Texture* texture = image.texture->sdl;
   SDL_SetTextureColorMod(texture, Uint8(red_), Uint8(green_), Uint8(blue_));
   SDL_SetTextureAlphaMod(texture, alpha_byte(alpha_));
-  const SDL_FRect target{x - image.handle_x, y - image.handle_y, float(image.width), float(image.height)};
+  const SDL_FRect target{x - image.handle_x * scale, y - image.handle_y * scale, float(image.width) * scale,
+                         float(image.height) * scale};
   if (rotation_ == 0.0f) {
     SDL_RenderCopyF(renderer_->sdl, texture, nullptr, &target);
   } else {
-    const SDL_FPoint centre{image.handle_x, image.handle_y};
+    const SDL_FPoint centre{image.handle_x * scale, image.handle_y * scale};
     SDL_RenderCopyExF(renderer_->sdl, texture, nullptr, &target, double(rotation_), &centre, SDL_FLIP_NONE);
   }
 }
@@ -308,6 +318,38 @@ int Platform::wait_key() {
     on_wait_key_idle();
     if (keyboard_.lowest_hit() == 0) wait_for_events();
   }
+}
+
+// ---- Mouse ----
+
+int Platform::mouse_x() {
+  before_key_query();
+  pump_events();
+  return mouse_.x();
+}
+
+int Platform::mouse_y() {
+  before_key_query();
+  pump_events();
+  return mouse_.y();
+}
+
+bool Platform::mouse_down(int button) {
+  before_key_query();
+  pump_events();
+  return mouse_.down(button);
+}
+
+int Platform::mouse_hit(int button) {
+  before_key_query();
+  pump_events();
+  return mouse_.take_presses(button);
+}
+
+int Platform::mouse_wheel() {
+  before_key_query();
+  pump_events();
+  return mouse_.take_wheel();
 }
 
 // ---- Drawing record ----

@@ -15,6 +15,16 @@ void RecordingPlatform::handle(const SDL_Event& event) {
     const int code = virtual_key(event.key.keysym.sym);
     if (code != 0 && !event.key.repeat)
       pending_.push_back({event.type == SDL_KEYDOWN ? ScriptStep::Kind::Down : ScriptStep::Kind::Up, code});
+  } else if (event.type == SDL_MOUSEMOTION) {
+    // Only where the pointer is at the next query counts.
+    if (!pending_.empty() && pending_.back().kind == ScriptStep::Kind::Move) pending_.pop_back();
+    pending_.push_back({ScriptStep::Kind::Move, 0, event.motion.x, event.motion.y});
+  } else if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
+    if (event.button.button >= button::kLeft && event.button.button <= button::kRight)
+      pending_.push_back({event.type == SDL_MOUSEBUTTONDOWN ? ScriptStep::Kind::Press : ScriptStep::Kind::Release,
+                          event.button.button});
+  } else if (event.type == SDL_MOUSEWHEEL) {
+    pending_.push_back({ScriptStep::Kind::Wheel, wheel_clicks(event)});
   } else if (event.type == SDL_QUIT) {
     pending_.push_back({ScriptStep::Kind::Terminate});
   } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) {
@@ -81,6 +91,22 @@ void RecordingPlatform::take_pending() {
       case ScriptStep::Kind::Terminate:
         raise_termination();
         script_ += "terminate\n";
+        break;
+      case ScriptStep::Kind::Move:
+        mouse().move(step.x, step.y);
+        script_ += "move " + std::to_string(step.x) + " " + std::to_string(step.y) + "\n";
+        break;
+      case ScriptStep::Kind::Press:
+        mouse().press(step.key);
+        script_ += "press " + button_name(step.key) + "\n";
+        break;
+      case ScriptStep::Kind::Release:
+        mouse().release(step.key);
+        script_ += "release " + button_name(step.key) + "\n";
+        break;
+      case ScriptStep::Kind::Wheel:
+        mouse().scroll(step.key);
+        script_ += "wheel " + std::to_string(step.key) + "\n";
         break;
       case ScriptStep::Kind::Tap:  // the window sees presses and releases apart
         break;

@@ -26,6 +26,10 @@ Uint32 push_tick(Uint32 interval, void*) {
 
 }  // namespace
 
+int wheel_clicks(const SDL_Event& event) {
+  return event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+}
+
 WindowPlatform::WindowPlatform() {
   // SDL turns SIGINT and SIGTERM into SDL_QUIT; without this hint it sends SDL_QUIT for
   // the close button too, and the two could not be told apart.
@@ -78,6 +82,8 @@ void WindowPlatform::create_renderer() {
 
 void WindowPlatform::hide_pointer() { SDL_ShowCursor(SDL_DISABLE); }
 
+void WindowPlatform::show_pointer() { SDL_ShowCursor(SDL_ENABLE); }
+
 void WindowPlatform::create_timer(int ticks_per_second) {
   Platform::create_timer(ticks_per_second);
   timer_ = SDL_AddTimer(Uint32(1000 / ticks_per_second), push_tick, nullptr);
@@ -98,12 +104,26 @@ void WindowPlatform::handle(const SDL_Event& event) {
     case SDL_KEYUP:
       keyboard().release(virtual_key(event.key.keysym.sym));
       break;
+    case SDL_MOUSEMOTION:
+      mouse().move(event.motion.x, event.motion.y);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      mouse().press(event.button.button);  // SDL numbers Left, Middle, Right as the platform does
+      break;
+    case SDL_MOUSEBUTTONUP:
+      mouse().release(event.button.button);
+      break;
+    case SDL_MOUSEWHEEL:
+      mouse().scroll(wheel_clicks(event));
+      break;
     case SDL_QUIT:
       raise_termination();
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         keyboard().flush();
+        mouse().flush();
+      }
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) raise_close_request();
       break;
     default:

@@ -20,6 +20,7 @@ class WindowPlatform : public Platform {
   void set_title(const std::string& title) override { title_ = title; }
   void open_window() override;
   void hide_pointer() override;
+  void show_pointer() override;
   void create_timer(int ticks_per_second) override;
   int millisecs() override;
 
@@ -42,6 +43,9 @@ class WindowPlatform : public Platform {
   int timer_ = 0;
   unsigned long long start_ticks_ = 0;
 };
+
+// The wheel's clicks in an SDL_MOUSEWHEEL event, positive away from the user.
+int wheel_clicks(const SDL_Event& event);
 
 // Makes the folder that holds the program the working directory, so data/ and maps/
 // are found beside it. Returns the working directory it leaves, for messages.

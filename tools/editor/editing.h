@@ -1,0 +1,53 @@
+#pragma once
+// The editor's tools and what the left mouse button does with each, in picture points:
+// the window turns its events into these calls and draws what they leave.
+#include <optional>
+#include <string>
+
+#include "editor/track_document.h"
+#include "editor/view.h"
+
+namespace editor {
+
+enum class Tool { Start, Square, Stack, Fence, Select };
+
+class Editing {
+ public:
+  explicit Editing(TrackDocument& document);
+
+  Tool tool() const { return tool_; }
+  void choose(Tool tool);
+
+  void press(Point at);  // the left button goes down
+  void drag(Point at);   // the pointer moves with it held
+  void release(Point at);
+  void remove_selected();
+  void undo();
+  void redo();
+
+  const std::optional<Selection>& selected() const { return selected_; }
+  // The fence being dragged: from where the button went down to the pointer.
+  const std::optional<std::pair<Point, Point>>& fence_line() const { return fence_line_; }
+  // The stacks the fence being dragged lays on release (none while there is none).
+  std::vector<Corner> fence_preview() const;
+
+  // What the next click does, for the status line (German, UTF-8).
+  std::string next_click() const;
+
+ private:
+  // A gesture is one undo step: its first change makes the step, later ones amend it.
+  void apply(Placed next);
+  int barrier_width() const { return document_.barrier_width(); }
+  int barrier_height() const { return document_.barrier_height(); }
+
+  TrackDocument& document_;
+  Tool tool_ = Tool::Start;
+  std::optional<Selection> selected_;
+  std::optional<std::pair<Point, Point>> fence_line_;
+  bool pressed_ = false;
+  bool stepped_ = false;
+  Point pressed_at_;
+  Placed before_gesture_;
+};
+
+}  // namespace editor

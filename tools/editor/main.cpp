@@ -1,0 +1,116 @@
+// kurvenjagd-editor: makes a track from a picture with the mouse, test-drives it and
+// saves it into the menu. See editor/window/editor_args.h for the command line.
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/opened_folder.h"
+#include "editor/track_document.h"
+#include "editor/window/editor_args.h"
+#include "editor/window/editor_window.h"
+#include "platform/command_line.h"
+#include "platform/display_error.h"
+#include "platform/file_error.h"
+#include "platform/files.h"
+#include "platform/sdl/headless_platform.h"
+#include "platform/sdl/window_platform.h"
+#include "track_folder/tyre_stack.h"
+#include "trackkit/build.h"
+#include "trackkit/latin1_names.h"
+#include "trackkit/menu_name.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using editor::UsageError;
+
+// The game's folder holds data/: beside the program in a download, one up in a build.
+void enter_game_folder() {
+  platform::enter_program_folder();
+  if (!fs::exists("data") && fs::exists("../data")) fs::current_path("..");
+}
+
+std::string menu_name(const editor::EditorArgs& args) {
+  if (args.maps_dir.empty()) return "";
+  std::string latin1;
+  try {
+    latin1 = trackkit::latin1_from_utf8(args.name);
+  } catch (const std::invalid_argument& error) {
+    throw UsageError(std::string("--name: ") + error.what());
+  }
+  const int width = trackkit::menu_name_width(args.maps_dir, latin1);
+  if (width > trackkit::kMenuNameRoom)
+    throw UsageError("--name: \"" + args.name + "\" is " + std::to_string(width) +
+                     " pixels wide in the menu, which has room for " + std::to_string(trackkit::kMenuNameRoom));
+  return latin1;
+}
+
+std::unique_ptr<platform::Platform> make_platform(const editor::EditorArgs& args) {
+  if (args.script.empty()) return std::make_unique<platform::WindowPlatform>();
+  auto headless = std::make_unique<platform::HeadlessPlatform>();
+  headless->set_script(platform::parse_key_script(platform::read_file(args.script, platform::kLargestTextFile)));
+  return headless;
+}
+
+int edit(const editor::EditorArgs& args) {
+  const editor::TrackFiles files =
+      args.track_dir.empty()
+          ? editor::TrackFiles{args.picture, args.description, args.maps_dir, menu_name(args), "", args.replace}
+          : editor::open_track_folder(args.track_dir);
+  const pictures::Pixels picture = pictures::decode_picture(files.picture);
+  if (picture.width > track_folder::kLargestPicture || picture.height > track_folder::kLargestPicture)
+    throw platform::FileError(files.picture, std::to_string(picture.width) + " x " + std::to_string(picture.height) +
+                                                 " pixels; at most " + std::to_string(track_folder::kLargestPicture) +
+                                                 " on each side fit the game");
+  const trackkit::Description described = platform::file_exists(files.description)
+                                              ? trackkit::read_description(files.description)
+                                              : trackkit::Description{};
+  enter_game_folder();
+  std::unique_ptr<platform::Platform> p = make_platform(args);
+  editor::TestDrive drive;
+  std::string stack_path = described.barrier_picture;
+  if (stack_path.empty()) {
+    stack_path = (drive.folder() / "reifen.png").string();
+    pictures::write_png(stack_path, track_folder::tyre_stack(trackkit::kDefaultBarrierSize));
+  }
+  p->set_title("Kurvenjagd-Editor: " + fs::path(files.picture).filename().string());
+  p->open_window();
+  p->create_timer(60);
+  p->show_pointer();
+  game::Game race(*p);
+  editor::load_race_looks(race);
+  const editor::Looks looks{race, p->load_image(files.picture, track_folder::kLargestPicture),
+                            p->load_image(stack_path, track_folder::kLargestPicture),
+                            described.filler_colour.value_or(trackkit::edge_colour(picture))};
+  editor::TrackDocument document(files, picture.width, picture.height, looks.stack->width, looks.stack->height);
+  editor::run_editor(race, document, looks, drive);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::use_utf8_console();
+  const std::vector<std::string> args = platform::utf8_arguments(argc, argv);
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    std::cout << editor::kEditorUsage << editor::kEditorHelp;
+    return 0;
+  }
+  try {
+    return edit(editor::parse_editor_args(args));
+  } catch (const UsageError& error) {
+    std::cerr << "kurvenjagd-editor: " << error.what() << "\n" << editor::kEditorUsage;
+    return 2;
+  } catch (const platform::ScriptError& error) {
+    std::cerr << "kurvenjagd-editor: the script: " << error.what() << "\n";
+    return 2;
+  } catch (const platform::DisplayError& error) {
+    platform::WindowPlatform::show_error(error.what());
+    return 1;
+  } catch (const std::exception& error) {  // platform::FileError and failed folder operations
+    platform::WindowPlatform::show_error(std::string("kurvenjagd-editor: ") + error.what());
+    return 1;
+  }
+}

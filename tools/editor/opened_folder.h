@@ -1,0 +1,16 @@
+#pragma once
+// A built track folder opened for editing: its tiles joined into a picture beside it
+// (the folder's name ending in .png) and its data.txt as the description (.txt), its
+// filler and barrier pictures named from the folder. Saving then builds over the folder,
+// and updates the track in place in the maps.txt beside it that lists it.
+#include <string>
+
+#include "editor/track_document.h"
+
+namespace editor {
+
+// Throws platform::FileError for a folder the game could not race, and when the picture
+// or the description is there already (open those instead, so nothing is overwritten).
+TrackFiles open_track_folder(const std::string& track_dir);
+
+}  // namespace editor

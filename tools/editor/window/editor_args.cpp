@@ -1,0 +1,51 @@
+#include "editor/window/editor_args.h"
+
+#include <filesystem>
+#include <map>
+
+#include "editor/track_document.h"
+
+namespace editor {
+
+EditorArgs parse_editor_args(const std::vector<std::string>& args) {
+  std::vector<std::string> files;
+  std::map<std::string, std::string> options;
+  bool replace = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--replace") {
+      replace = true;
+    } else if (args[i] != "--add-to" && args[i] != "--name" && args[i] != "--script") {
+      if (args[i].rfind("--", 0) == 0) throw UsageError("unknown option " + args[i]);
+      files.push_back(args[i]);
+    } else if (i + 1 == args.size() || options.count(args[i])) {
+      throw UsageError(args[i] + " takes one value");
+    } else {
+      options[args[i]] = args[i + 1];
+      ++i;
+    }
+  }
+  if (files.empty() || files.size() > 2) throw UsageError("give the picture and, if you like, its description");
+  if (options.count("--add-to") != options.count("--name")) throw UsageError("--add-to and --name go together");
+  if (replace && !options.count("--add-to")) throw UsageError("--replace updates a track given by --add-to");
+  // The test drive moves the working directory: every path is made whole first.
+  const auto whole = [](const std::string& path) { return std::filesystem::absolute(path).string(); };
+  EditorArgs parsed;
+  if (std::filesystem::is_directory(files[0])) {
+    if (files.size() == 2 || options.count("--add-to"))
+      throw UsageError("a track folder takes no description and no --add-to: it is updated where it is");
+    parsed.track_dir = whole(files[0]);
+    if (options.count("--script")) parsed.script = whole(options["--script"]);
+    return parsed;
+  }
+  parsed.picture = whole(files[0]);
+  parsed.description = whole(files.size() == 2 ? files[1] : description_beside(files[0]));
+  if (options.count("--add-to")) {
+    parsed.maps_dir = whole(options["--add-to"]);
+    parsed.name = options["--name"];
+    parsed.replace = replace;
+  }
+  if (options.count("--script")) parsed.script = whole(options["--script"]);
+  return parsed;
+}
+
+}  // namespace editor

@@ -1,0 +1,160 @@
+#include "editor/window/editor_window.h"
+
+#include "editor/editing.h"
+#include "editor/view.h"
+#include "platform/keys.h"
+#include "platform/mouse.h"
+
+namespace editor {
+namespace {
+
+using platform::Platform;
+namespace button = platform::button;
+
+constexpr int kControl = 17, kBackspace = 8, kDelete = 46, kF5 = 116;
+constexpr double kArrowPan = 12;  // screen pixels a frame while an arrow is held
+
+class EditorLoop {
+ public:
+  EditorLoop(game::Game& race, TrackDocument& document, const Looks& looks, TestDrive& drive)
+      : p_(race.p), race_(race), document_(document), looks_(looks), drive_(drive), editing_(document) {
+    fit();
+  }
+
+  void run() {
+    while (!done_) {
+      if (asking_) {
+        answer();
+      } else {
+        mouse();
+        keys();
+      }
+      draw_editor(p_, looks_, {document_, editing_, view_, message_, asking_});
+      p_.flip();
+      p_.wait_tick();
+    }
+  }
+
+ private:
+  void fit() {
+    view_.fit(document_.picture_width(), document_.picture_height(), Platform::kWidth,
+              Platform::kHeight - kTopBar - kBottomBar);
+    view_.pan(0, kTopBar);
+  }
+
+  Point pointer() { return {double(p_.mouse_x()), double(p_.mouse_y())}; }
+
+  void mouse() {
+    const Point at = pointer();
+    if (const int clicks = p_.mouse_wheel()) view_.zoom(clicks, at);
+    const bool right_pressed = p_.mouse_hit(button::kRight) > 0;
+    if (panning_ && p_.mouse_down(button::kRight)) view_.pan(at.x - last_.x, at.y - last_.y);
+    panning_ = right_pressed || p_.mouse_down(button::kRight);
+    last_ = at;
+
+    if (p_.mouse_hit(button::kLeft) > 0 && !left_held_) {
+      message_.clear();
+      editing_.press(view_.to_picture(at));
+      left_held_ = true;
+    }
+    if (!left_held_) return;
+    if (p_.mouse_down(button::kLeft)) {
+      editing_.drag(view_.to_picture(at));
+    } else {
+      editing_.release(view_.to_picture(at));
+      left_held_ = false;
+    }
+  }
+
+  void keys() {
+    const Tool tools[] = {Tool::Start, Tool::Square, Tool::Stack, Tool::Fence, Tool::Select};
+    for (int k = 0; k < 5; ++k)
+      if (p_.key_hit('1' + k)) editing_.choose(tools[k]);
+    // The letters first: once a letter's press is seen, the Ctrl press before it is too.
+    const bool z = p_.key_hit('Z') > 0, y = p_.key_hit('Y') > 0, s = p_.key_hit('S') > 0;
+    const bool control = control_held();
+    if (z && control) editing_.undo();
+    if (y && control) editing_.redo();
+    if (s && control) save();
+    if (p_.key_hit(kDelete) + p_.key_hit(kBackspace) > 0) editing_.remove_selected();
+    if (p_.key_hit('F')) fit();
+    const double dx =
+        (p_.key_down(platform::key::kLeft) ? kArrowPan : 0) - (p_.key_down(platform::key::kRight) ? kArrowPan : 0);
+    const double dy =
+        (p_.key_down(platform::key::kUp) ? kArrowPan : 0) - (p_.key_down(platform::key::kDown) ? kArrowPan : 0);
+    if (dx != 0 || dy != 0) view_.pan(dx, dy);
+    if (p_.key_hit(kF5)) test_drive();
+    if (p_.key_hit(platform::key::kEscape) + int(p_.close_requested()) > 0) close();
+  }
+
+  // Whether a letter read this frame came with Ctrl: Ctrl is held now, was held at the
+  // last frame, or was pressed since (a quick Ctrl+S can come and go within a frame, or
+  // end just after the frame that saw Ctrl go down). Asked once a frame.
+  bool control_held() {
+    const bool now = p_.key_down(kControl);
+    const bool held = p_.key_hit(kControl) > 0 || now || control_was_down_;
+    control_was_down_ = now;
+    return held;
+  }
+
+  bool save() {
+    try {
+      const std::vector<std::string> said = document_.save();
+      message_ = "Gespeichert: " + document_.files().description;
+      for (const std::string& line : said) message_ += "; " + line;
+      return true;
+    } catch (const BuildRefused& error) {
+      message_ = std::string("Beschreibung gespeichert, Strecke nicht gebaut: ") + error.what();
+      return false;
+    } catch (const std::exception& error) {
+      message_ = std::string("Nicht gespeichert: ") + error.what();
+      return false;
+    }
+  }
+
+  void test_drive() {
+    try {
+      drive_.race(race_, document_);
+      message_ = "Zurück von der Probefahrt";
+    } catch (const std::exception& error) {
+      message_ = std::string("Keine Probefahrt: ") + error.what();
+    }
+    left_held_ = panning_ = false;
+  }
+
+  void close() {
+    if (document_.history().unsaved())
+      asking_ = true;
+    else
+      done_ = true;
+  }
+
+  // Asked whether to close with unsaved changes: a second close request closes.
+  void answer() {
+    const bool s = p_.key_hit('S') > 0;
+    const bool control = control_held();
+    if (s && control && save()) done_ = true;
+    if (p_.key_hit('B') || p_.close_requested()) done_ = true;
+    if (p_.key_hit(platform::key::kEscape)) asking_ = false;
+    p_.mouse_hit(button::kLeft);  // clicks meanwhile place nothing
+  }
+
+  Platform& p_;
+  game::Game& race_;
+  TrackDocument& document_;
+  const Looks& looks_;
+  TestDrive& drive_;
+  Editing editing_;
+  View view_;
+  std::string message_;
+  Point last_;
+  bool left_held_ = false, panning_ = false, asking_ = false, done_ = false, control_was_down_ = false;
+};
+
+}  // namespace
+
+void run_editor(game::Game& race, TrackDocument& document, const Looks& looks, TestDrive& drive) {
+  EditorLoop(race, document, looks, drive).run();
+}
+
+}  // namespace editor

@@ -1,0 +1,97 @@
+#include "editor/window/test_drive.h"
+
+#include <random>
+
+#include "game/race/play_game.h"
+#include "game/shell/startup.h"
+#include "game/state/picture_sizes.h"
+#include "platform/files.h"
+#include "trackkit/build.h"
+#include "trackkit/description_text.h"
+
+namespace editor {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char16_t kTrack[] = u"probefahrt";
+
+// The working directory for as long as it lives: the game opens maps/ by relative paths.
+class InFolder {
+ public:
+  explicit InFolder(const fs::path& folder) : before_(fs::current_path()) { fs::current_path(folder); }
+  ~InFolder() {
+    std::error_code ignored;
+    fs::current_path(before_, ignored);
+  }
+  InFolder(const InFolder&) = delete;
+  InFolder& operator=(const InFolder&) = delete;
+
+ private:
+  fs::path before_;
+};
+
+// A file that is removed when it goes.
+struct Scratch {
+  std::string path;
+  ~Scratch() {
+    std::error_code ignored;
+    fs::remove(path, ignored);
+  }
+};
+
+}  // namespace
+
+void load_race_looks(game::Game& race) {
+  platform::Platform& p = race.p;
+  platform::FontBatch fonts = p.load_fonts({{"ZahlenFont", "data/Digir___.ttf", 30},
+                                            {"ZahlenFont_klein", "data/Digir___.ttf", 15},
+                                            {"Font", game::kTextFontFile, game::kSmallTextSize},
+                                            {"Font_gross", game::kTextFontFile, 20},
+                                            {"Font_ganzgross", game::kTextFontFile, 30},
+                                            {"Font_ganzganzgross", game::kTextFontFile, 60}});
+  race.ZahlenFont = fonts.next();
+  race.ZahlenFont_klein = fonts.next();
+  race.Font = fonts.next();
+  race.Font_gross = fonts.next();
+  race.Font_ganzgross = fonts.next();
+  race.Font_ganzganzgross = fonts.next();
+  race.Auto = p.load_image("data/car.png", game::kLargestRotatedSide);
+  race.Auto->move_handle_to_centre();
+  for (auto& column : race.Map) column.fill(nullptr);
+  race.Area.fill(0);
+}
+
+TestDrive::TestDrive() {
+  std::random_device random;
+  do {
+    folder_ = fs::temp_directory_path() / ("kurvenjagd-probefahrt-" + std::to_string(random()));
+  } while (!fs::create_directory(folder_));
+  fs::create_directory(folder_ / "maps");
+}
+
+TestDrive::~TestDrive() {
+  std::error_code ignored;
+  fs::remove_all(folder_, ignored);
+}
+
+void TestDrive::race(game::Game& race, const TrackDocument& document) {
+  {
+    // The description goes beside the real one, so the files it names are found as there.
+    const fs::path beside = fs::path(document.files().description).parent_path() /
+                            (".probefahrt-" + fs::path(folder_).filename().string() + ".txt");
+    const Scratch description{beside.string()};
+    platform::replace_file(description.path,
+                           trackkit::description_text(document.description(), beside.parent_path().string()));
+    trackkit::build_track(document.files().picture, description.path, (folder_ / "maps" / kTrack).string(), true);
+  }
+  const InFolder in_drive(folder_);
+  game::PlayGame(race, kTrack);
+  platform::Platform& p = race.p;
+  p.flush_keys();
+  p.set_color(255, 255, 255);
+  p.set_alpha(1);
+  p.set_rotation(0);
+}
+
+}  // namespace editor

@@ -1,0 +1,33 @@
+#pragma once
+// F5: the track as it stands, built by the kit into a folder of its own and raced with
+// the game's own race code (loading screens, HUD, car, laps) in the editor's window,
+// until Escape.
+#include <filesystem>
+#include <string>
+
+#include "editor/track_document.h"
+#include "game/state/game.h"
+
+namespace editor {
+
+// The game's fonts and car, from data/ in the working directory (the game's folder).
+void load_race_looks(game::Game& race);
+
+class TestDrive {
+ public:
+  TestDrive();  // makes its folder under the system's temp folder
+  ~TestDrive();
+  TestDrive(const TestDrive&) = delete;
+  TestDrive& operator=(const TestDrive&) = delete;
+
+  const std::filesystem::path& folder() const { return folder_; }
+
+  // Throws std::exception saying why the track cannot be built; the editor's files stay
+  // as they are.
+  void race(game::Game& race, const TrackDocument& document);
+
+ private:
+  std::filesystem::path folder_;
+};
+
+}  // namespace editor
