@@ -23,20 +23,10 @@ void startup(Game& g) {
                                                  {"data/arrowr.png", kLargestArrowSide},
                                                  {"data/arrowl.png", kLargestArrowSide}});
   // The fonts' glyphs need no renderer either: they rasterise meanwhile on a worker.
-  platform::FontBatch fonts = p.load_fonts({{"ZahlenFont", kNumberFontFile, 30},
-                                            {"ZahlenFont_klein", kNumberFontFile, 15},
-                                            {"Font", kTextFontFile, kSmallTextSize},
-                                            {"Font_gross", kTextFontFile, 20},
-                                            {"Font_ganzgross", kTextFontFile, 30},
-                                            {"Font_ganzganzgross", kTextFontFile, 60}});
+  platform::FontBatch fonts = p.load_fonts(font_requests());
   p.set_title("Kurvenjagd");
   p.open_window();
-  g.ZahlenFont = fonts.next();
-  g.ZahlenFont_klein = fonts.next();
-  g.Font = fonts.next();
-  g.Font_gross = fonts.next();
-  g.Font_ganzgross = fonts.next();
-  g.Font_ganzganzgross = fonts.next();
+  take_fonts(g, fonts);
   p.set_font(g.Font);
   p.create_timer(60);
   p.hide_pointer();
@@ -49,6 +39,21 @@ void startup(Game& g) {
   read_catalogue(g);
   g.PfeilR = pictures.next();
   g.PfeilL = pictures.next();
+}
+
+std::vector<platform::FontRequest> font_requests() {
+  return {{"ZahlenFont", kNumberFontFile, 30},     {"ZahlenFont_klein", kNumberFontFile, 15},
+          {"Font", kTextFontFile, kSmallTextSize}, {"Font_gross", kTextFontFile, 20},
+          {"Font_ganzgross", kTextFontFile, 30},   {"Font_ganzganzgross", kTextFontFile, 60}};
+}
+
+void take_fonts(Game& g, platform::FontBatch& fonts) {
+  g.ZahlenFont = fonts.next();
+  g.ZahlenFont_klein = fonts.next();
+  g.Font = fonts.next();
+  g.Font_gross = fonts.next();
+  g.Font_ganzgross = fonts.next();
+  g.Font_ganzganzgross = fonts.next();
 }
 
 void run_game(Game& g) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "game/state/game.h"
 #include "platform/file_error.h"
@@ -17,6 +18,11 @@ constexpr int kSmallTextSize = 12;
 
 // Startup alone (window, fonts, timer, pictures, containers, catalogue, arrows).
 void startup(Game& g);
+
+// The game's six fonts, to rasterise ahead with Platform::load_fonts; take_fonts then
+// stores them in the record, in that order.
+std::vector<platform::FontRequest> font_requests();
+void take_fonts(Game& g, platform::FontBatch& fonts);
 
 // The message for a file that stopped the startup. One under data/ or maps/ also names the
 // folder the game looked in, so a player who started it from elsewhere knows what to move.

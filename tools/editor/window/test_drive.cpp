@@ -44,22 +44,12 @@ struct Scratch {
 
 void load_race_looks(game::Game& race) {
   platform::Platform& p = race.p;
-  platform::FontBatch fonts = p.load_fonts({{"ZahlenFont", "data/Digir___.ttf", 30},
-                                            {"ZahlenFont_klein", "data/Digir___.ttf", 15},
-                                            {"Font", game::kTextFontFile, game::kSmallTextSize},
-                                            {"Font_gross", game::kTextFontFile, 20},
-                                            {"Font_ganzgross", game::kTextFontFile, 30},
-                                            {"Font_ganzganzgross", game::kTextFontFile, 60}});
-  race.ZahlenFont = fonts.next();
-  race.ZahlenFont_klein = fonts.next();
-  race.Font = fonts.next();
-  race.Font_gross = fonts.next();
-  race.Font_ganzgross = fonts.next();
-  race.Font_ganzganzgross = fonts.next();
+  platform::FontBatch fonts = p.load_fonts(game::font_requests());
+  game::take_fonts(race, fonts);
   race.Auto = p.load_image("data/car.png", game::kLargestRotatedSide);
   race.Auto->move_handle_to_centre();
   for (auto& column : race.Map) column.fill(nullptr);
-  race.Area.fill(0);
+  race.Area.fill(game::Corner{});
 }
 
 TestDrive::TestDrive() {
