@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "common/working_directory.h"
 #include "game/shell/startup.h"
 #include "game/state/text_rules.h"
 #include "pictures/pictures.h"
@@ -43,21 +44,6 @@ FlipFiles absolute(const FlipFiles& files) {
   for (const auto& [flip, path] : files) result.emplace_back(flip, fs::absolute(path));
   return result;
 }
-
-// The game opens its files by relative paths, so it runs inside its folder.
-class WorkingDirectory {
- public:
-  explicit WorkingDirectory(const fs::path& dir) : previous_(fs::current_path()) { fs::current_path(dir); }
-  ~WorkingDirectory() {
-    std::error_code ignored;
-    fs::current_path(previous_, ignored);
-  }
-  WorkingDirectory(const WorkingDirectory&) = delete;
-  WorkingDirectory& operator=(const WorkingDirectory&) = delete;
-
- private:
-  fs::path previous_;
-};
 
 // One CSV row per race frame, formatted into a fixed buffer: a one-hour race has
 // 216,000 of them.

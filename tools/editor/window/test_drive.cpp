@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "common/working_directory.h"
 #include "game/race/play_game.h"
 #include "game/shell/startup.h"
 #include "game/state/picture_sizes.h"
@@ -15,21 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char16_t kTrack[] = u"probefahrt";
-
-// The working directory for as long as it lives: the game opens maps/ by relative paths.
-class InFolder {
- public:
-  explicit InFolder(const fs::path& folder) : before_(fs::current_path()) { fs::current_path(folder); }
-  ~InFolder() {
-    std::error_code ignored;
-    fs::current_path(before_, ignored);
-  }
-  InFolder(const InFolder&) = delete;
-  InFolder& operator=(const InFolder&) = delete;
-
- private:
-  fs::path before_;
-};
 
 // A file that is removed when it goes.
 struct Scratch {
@@ -75,7 +61,7 @@ void TestDrive::race(game::Game& race, const TrackDocument& document) {
                            trackkit::description_text(document.description(), beside.parent_path().string()));
     trackkit::build_track(document.files().picture, description.path, (folder_ / "maps" / kTrack).string(), true);
   }
-  const InFolder in_drive(folder_);
+  const WorkingDirectory in_drive(folder_);
   game::PlayGame(race, kTrack);
   platform::Platform& p = race.p;
   p.flush_keys();
