@@ -21,6 +21,8 @@ class History {
   // Whether what is placed differs from what was last saved (or opened).
   bool unsaved() const { return versions_[at_] != saved_version_; }
   void mark_saved() { saved_version_ = versions_[at_]; }
+  // Names what is placed now: equal versions, equal places.
+  long version() const { return versions_[at_]; }
 
  private:
   std::vector<Placed> states_;

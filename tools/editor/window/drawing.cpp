@@ -58,6 +58,19 @@ void draw_start(Platform& p, const Looks& looks, const Screen& screen, const Pla
   p.set_rotation(0);
 }
 
+// The solver's lap as a dotted line, a dot every few frames, red where it runs long on grass.
+void draw_ideal_line(Platform& p, const Screen& screen, const IdealLine& line) {
+  const auto dots = [&](std::size_t first, std::size_t end, float size) {
+    for (std::size_t i = first; i < std::min(end, line.points.size()); i += 3)
+      p.rect(screen.x(line.points[i].x) - size / 2, screen.y(line.points[i].y) - size / 2, size, size);
+  };
+  p.set_color(0, 200, 255);
+  dots(0, line.points.size(), 4);
+  p.set_color(230, 30, 30);
+  for (const IdealLine::Stretch& stretch : line.off_road) dots(stretch.first, stretch.first + stretch.count, 7);
+  p.set_color(255, 255, 255);
+}
+
 // Each finding marked where it is, never smaller than a mark the eye finds at any zoom.
 void draw_findings(Platform& p, const Screen& screen, const std::vector<Finding>& found) {
   constexpr float kSmallest = 24;
@@ -109,7 +122,7 @@ void draw_bars(Platform& p, const Looks& looks, const Scene& scene, const std::v
   p.set_font(looks.race.Font);
   p.text(8, 4,
          u"1 Start  2 Feld  3 Reifen  4 Zaun  5 Auswahl   Rad: Zoom  rechte Taste/Pfeile: schieben  F: ganze "
-         u"Strecke   Strg+Z/Y  Strg+S: speichern  F5: Probefahrt");
+         u"Strecke   Strg+Z/Y  Strg+S: speichern  F5: Probefahrt  F6: Ideallinie");
   p.set_color(255, 255, 255);
   p.set_font(looks.race.Font_gross);
   const std::string unsaved = scene.document.history().unsaved() ? "* " : "";
@@ -117,7 +130,8 @@ void draw_bars(Platform& p, const Looks& looks, const Scene& scene, const std::v
   std::string second = scene.message;
   if (second.empty() && !found.empty()) second = found.front().text;
   if (second.empty()) second = missing_text(scene.document.placed());
-  if (second.empty()) second = "Die Strecke ist fahrbereit: F5 für eine Probefahrt, Strg+S zum Speichern";
+  if (second.empty())
+    second = "Die Strecke ist fahrbereit: F5 für eine Probefahrt, F6 für die Ideallinie, Strg+S zum Speichern";
   found.empty() && scene.message.empty() ? p.set_color(170, 230, 170) : p.set_color(255, 200, 80);
   p.set_font(looks.race.Font);
   float y = Platform::kHeight - kBottomBar + 30;
@@ -153,6 +167,7 @@ void draw_editor(Platform& p, const Looks& looks, const Scene& scene) {
   p.set_color(255, 255, 255);
   draw_stacks(p, looks, screen, placed.barriers);
   draw_start(p, looks, screen, placed);
+  if (scene.ideal_line) draw_ideal_line(p, screen, *scene.ideal_line);
   p.set_alpha(0.6f);
   draw_stacks(p, looks, screen, scene.editing.fence_preview());
   p.set_alpha(1);

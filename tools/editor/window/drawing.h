@@ -8,6 +8,7 @@
 #include "editor/editing.h"
 #include "editor/track_document.h"
 #include "editor/view.h"
+#include "editor/window/ideal_line.h"
 #include "game/state/game.h"
 
 namespace editor {
@@ -25,6 +26,7 @@ struct Scene {
   const View& view;
   const std::string& message;  // the last thing done or refused; "" for none
   bool asking_to_close;
+  const IdealLine* ideal_line;  // nullptr: none for what is placed now
 };
 
 // The rows the status lines take at the top and the bottom of the window.

@@ -1,5 +1,9 @@
 #include "editor/window/editor_window.h"
 
+#include <optional>
+
+#include "editor/window/ideal_line.h"
+
 #include "editor/editing.h"
 #include "editor/view.h"
 #include "platform/keys.h"
@@ -11,13 +15,19 @@ namespace {
 using platform::Platform;
 namespace button = platform::button;
 
-constexpr int kControl = 17, kBackspace = 8, kDelete = 46, kF5 = 116;
+constexpr int kControl = 17, kBackspace = 8, kDelete = 46, kF5 = 116, kF6 = 117;
 constexpr double kArrowPan = 12;  // screen pixels a frame while an arrow is held
 
 class EditorLoop {
  public:
   EditorLoop(game::Game& race, TrackDocument& document, const Looks& looks, TestDrive& drive)
-      : p_(race.p), race_(race), document_(document), looks_(looks), drive_(drive), editing_(document) {
+      : p_(race.p),
+        race_(race),
+        document_(document),
+        looks_(looks),
+        drive_(drive),
+        ideal_search_(drive.folder().string() + "-ideallinie"),
+        editing_(document) {
     fit();
   }
 
@@ -29,7 +39,9 @@ class EditorLoop {
         mouse();
         keys();
       }
-      draw_editor(p_, looks_, {document_, editing_, view_, message_, asking_});
+      take_ideal_line();
+      const IdealLine* line = ideal_ && ideal_version_ == document_.history().version() ? &*ideal_ : nullptr;
+      draw_editor(p_, looks_, {document_, editing_, view_, message_, asking_, line});
       p_.flip();
       p_.wait_tick();
     }
@@ -84,6 +96,7 @@ class EditorLoop {
         (p_.key_down(platform::key::kUp) ? kArrowPan : 0) - (p_.key_down(platform::key::kDown) ? kArrowPan : 0);
     if (dx != 0 || dy != 0) view_.pan(dx, dy);
     if (p_.key_hit(kF5)) test_drive();
+    if (p_.key_hit(kF6)) search_ideal_line();
     if (p_.key_hit(platform::key::kEscape) + int(p_.close_requested()) > 0) close();
   }
 
@@ -122,6 +135,35 @@ class EditorLoop {
     left_held_ = panning_ = false;
   }
 
+  void search_ideal_line() {
+    if (ideal_search_.searching()) return;
+    try {
+      ideal_search_.start(document_);
+      searched_version_ = document_.history().version();
+      message_ = "Ideallinie wird gesucht (bis zu einer Minute) ...";
+    } catch (const std::exception& error) {
+      message_ = std::string("Keine Ideallinie: ") + error.what();
+    }
+  }
+
+  void take_ideal_line() {
+    std::optional<IdealLine> found = ideal_search_.take();
+    if (!found) return;
+    if (!found->problem.empty()) {
+      message_ = "Keine Ideallinie: " + found->problem;
+      return;
+    }
+    message_ = format_lap(*found);
+    ideal_ = std::move(found);
+    ideal_version_ = searched_version_;
+  }
+
+  static std::string format_lap(const IdealLine& line) {
+    std::string text = platform::format("Ideallinie: eine Runde in etwa %.2f s", double(line.frames) / 60.0);
+    if (!line.off_road.empty()) text += ", rot: lange über Gras - fehlt dort ein Zaun?";
+    return text;
+  }
+
   void close() {
     if (document_.history().unsaved())
       asking_ = true;
@@ -144,6 +186,9 @@ class EditorLoop {
   TrackDocument& document_;
   const Looks& looks_;
   TestDrive& drive_;
+  IdealLineSearch ideal_search_;
+  std::optional<IdealLine> ideal_;
+  long ideal_version_ = -1, searched_version_ = -1;  // what was placed when it was searched
   Editing editing_;
   View view_;
   std::string message_;

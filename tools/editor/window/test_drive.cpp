@@ -51,16 +51,18 @@ TestDrive::~TestDrive() {
   fs::remove_all(folder_, ignored);
 }
 
+void build_as_it_stands(const TrackDocument& document, const fs::path& track_dir) {
+  // The description goes beside the real one, so the files it names are found as there.
+  const fs::path beside = fs::path(document.files().description).parent_path() /
+                          (".probefahrt-" + track_dir.parent_path().parent_path().filename().string() + ".txt");
+  const Scratch description{beside.string()};
+  platform::replace_file(description.path,
+                         trackkit::description_text(document.description(), beside.parent_path().string()));
+  trackkit::build_track(document.files().picture, description.path, track_dir.string(), true);
+}
+
 void TestDrive::race(game::Game& race, const TrackDocument& document) {
-  {
-    // The description goes beside the real one, so the files it names are found as there.
-    const fs::path beside = fs::path(document.files().description).parent_path() /
-                            (".probefahrt-" + fs::path(folder_).filename().string() + ".txt");
-    const Scratch description{beside.string()};
-    platform::replace_file(description.path,
-                           trackkit::description_text(document.description(), beside.parent_path().string()));
-    trackkit::build_track(document.files().picture, description.path, (folder_ / "maps" / kTrack).string(), true);
-  }
+  build_as_it_stands(document, folder_ / "maps" / kTrack);
   const WorkingDirectory in_drive(folder_);
   game::PlayGame(race, kTrack);
   platform::Platform& p = race.p;

@@ -13,6 +13,10 @@ namespace editor {
 // The game's fonts and car, from data/ in the working directory (the game's folder).
 void load_race_looks(game::Game& race);
 
+// Builds the track as it stands into `track_dir` with the kit, replacing what is there.
+// Throws std::exception saying why it cannot be built; the editor's files stay as they are.
+void build_as_it_stands(const TrackDocument& document, const std::filesystem::path& track_dir);
+
 class TestDrive {
  public:
   TestDrive();  // makes its folder under the system's temp folder
