@@ -1,6 +1,7 @@
 #include "pictures/pictures.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
@@ -367,8 +368,23 @@ RawPicture decode_raw(const std::string& path, int largest_side, BlockPool* pool
 
 constexpr const char* kNoMemory = "too large for the memory that is left";
 
+// Runs over every pixel of every tile a track loads, so it takes sixteen pixels at a time
+// as 32-bit words, a loop compilers turn into vector code; the bytes byte by byte took a
+// quarter as long as decoding them.
 void mask_black(std::uint8_t* rgba, std::size_t bytes) {
-  for (std::size_t i = 0; i + 3 < bytes; i += 4) {
+  static_assert(std::endian::native == std::endian::little, "red, green and blue are a word's low bytes");
+  constexpr std::size_t kPixels = 16;
+  std::size_t i = 0;
+  for (; i + kPixels * 4 <= bytes; i += kPixels * 4) {
+    std::uint32_t words[kPixels];
+    std::memcpy(words, rgba + i, sizeof words);
+    for (std::uint32_t& word : words) {
+      const std::uint32_t colour = word & 0x00ffffffu;
+      word = colour | (colour != 0 ? 0xff000000u : 0u);
+    }
+    std::memcpy(rgba + i, words, sizeof words);
+  }
+  for (; i + 3 < bytes; i += 4) {
     const bool black = rgba[i] == 0 && rgba[i + 1] == 0 && rgba[i + 2] == 0;
     rgba[i + 3] = black ? 0 : 0xff;
   }
