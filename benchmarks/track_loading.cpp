@@ -13,10 +13,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -75,6 +77,20 @@ double window_load(Game& g) {
 
 using Clock = std::chrono::steady_clock;
 
+// Minor page faults of this whole process so far, from Linux's /proc (0 elsewhere). Each is
+// a first touch of memory; unlike a time, the count does not depend on how busy the
+// machine is.
+long minor_faults() {
+  std::string line;
+  std::getline(std::ifstream("/proc/self/stat"), line);
+  const std::size_t name_end = line.rfind(')');  // the program's name may hold spaces
+  if (name_end == std::string::npos) return 0;
+  std::istringstream fields(line.substr(name_end + 1));
+  std::string field;
+  for (int number = 3; number <= 10; ++number) fields >> field;  // field 10 is minflt
+  return std::atol(field.c_str());
+}
+
 double milliseconds_since(Clock::rep since) {
   return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch() - Clock::duration(since)).count();
 }
@@ -85,16 +101,34 @@ double milliseconds_since(Clock::rep since) {
 // (the clock is the machine's, not the process's).
 struct FreshProcess {
   double cold = 0, warm = 0;
+  long cold_faults = 0, warm_faults = 0;  // minor page faults during the loads
+  double cold_cpu = 0, warm_cpu = 0;      // CPU milliseconds of all the process's threads
   double main_entered = 0, sdl_started = 0, startup_done = 0, first_frame = 0;
 };
 
 constexpr int kWarmLoads = 3;
 
+// The process's CPU time in milliseconds: on Linux std::clock counts every thread's.
+double cpu_milliseconds() { return 1000.0 * double(std::clock()) / CLOCKS_PER_SEC; }
+
 template <typename Load>
 void time_cold_and_warm(FreshProcess& times, Load load) {
-  times.cold = load();
-  times.warm = load();
-  for (int more = 1; more < kWarmLoads; ++more) times.warm = std::min(times.warm, load());
+  for (int round = 0; round <= kWarmLoads; ++round) {
+    const long faults_before = minor_faults();
+    const double cpu_before = cpu_milliseconds();
+    const double milliseconds = load();
+    const long faults = minor_faults() - faults_before;
+    const double cpu = cpu_milliseconds() - cpu_before;
+    if (round == 0) {
+      times.cold = milliseconds, times.cold_faults = faults, times.cold_cpu = cpu;
+    } else if (round == 1) {
+      times.warm = milliseconds, times.warm_faults = faults, times.warm_cpu = cpu;
+    } else {
+      times.warm = std::min(times.warm, milliseconds);
+      times.warm_faults = std::min(times.warm_faults, faults);
+      times.warm_cpu = std::min(times.warm_cpu, cpu);
+    }
+  }
 }
 
 // The child's side: the first loads of a fresh process, headless or in the window after
@@ -118,7 +152,8 @@ int fresh_process_child(Clock::rep since, const std::string& where, const char* 
     time_cold_and_warm(times, [&] { return window_load(g); });
   }
   std::ofstream(out) << times.cold << ' ' << times.warm << ' ' << times.main_entered << ' ' << times.sdl_started << ' '
-                     << times.startup_done << ' ' << times.first_frame << '\n';
+                     << times.startup_done << ' ' << times.first_frame << ' ' << times.cold_faults << ' '
+                     << times.warm_faults << ' ' << times.cold_cpu << ' ' << times.warm_cpu << '\n';
   return 0;
 }
 
@@ -130,7 +165,7 @@ FreshProcess fresh_process(const std::string& self, const std::string& where) {
   if (std::system(command.c_str()) != 0) throw std::runtime_error("the fresh process failed: " + command);
   FreshProcess times{};
   std::ifstream(out) >> times.cold >> times.warm >> times.main_entered >> times.sdl_started >> times.startup_done >>
-      times.first_frame;
+      times.first_frame >> times.cold_faults >> times.warm_faults >> times.cold_cpu >> times.warm_cpu;
   std::filesystem::remove(out);
   return times;
 }
@@ -138,7 +173,15 @@ FreshProcess fresh_process(const std::string& self, const std::string& where) {
 struct Timing {
   const char* what;
   std::vector<double> rounds;
+  std::vector<long> faults;  // for the game's loads: minor page faults of each round's load
+  std::vector<double> cpu;   // and its CPU milliseconds
   double best() const { return *std::min_element(rounds.begin(), rounds.end()); }
+  double worst() const { return *std::max_element(rounds.begin(), rounds.end()); }
+  void add(double milliseconds, long page_faults, double cpu_milliseconds) {
+    rounds.push_back(milliseconds);
+    faults.push_back(page_faults);
+    cpu.push_back(cpu_milliseconds);
+  }
 };
 
 }  // namespace
@@ -154,31 +197,42 @@ int main(int argc, char** argv) {
   int width = 0, height = 0;
   const std::vector<std::string> jpegs = distinct_jpeg_pictures(width, height);
 
-  Timing decode{"plain libjpeg decode, one thread", {}};
-  Timing headless_cold{"game load, headless, cold", {}};
-  Timing headless_warm{"game load, headless, warm", {}};
-  Timing window_cold{"game load, window, cold", {}};
-  Timing window_warm{"game load, window, warm", {}};
+  Timing decode{"plain libjpeg decode, one thread", {}, {}, {}};
+  Timing headless_cold{"game load, headless, cold", {}, {}, {}};
+  Timing headless_warm{"game load, headless, warm", {}, {}, {}};
+  Timing window_cold{"game load, window, cold", {}, {}, {}};
+  Timing window_warm{"game load, window, warm", {}, {}, {}};
   std::vector<FreshProcess> window_runs;
   for (int round = 0; round < rounds; ++round) {
-    decode.rounds.push_back(milliseconds_of([&] { decode_plainly(jpegs); }));
+    const double cpu_before = cpu_milliseconds();
+    const double decoding = milliseconds_of([&] { decode_plainly(jpegs); });
+    decode.add(decoding, 0, cpu_milliseconds() - cpu_before);
     const FreshProcess headless = fresh_process(self, "headless");
-    headless_cold.rounds.push_back(headless.cold);
-    headless_warm.rounds.push_back(headless.warm);
+    headless_cold.add(headless.cold, headless.cold_faults, headless.cold_cpu);
+    headless_warm.add(headless.warm, headless.warm_faults, headless.warm_cpu);
     if (!display) continue;
     window_runs.push_back(fresh_process(self, "window"));
-    window_cold.rounds.push_back(window_runs.back().cold);
-    window_warm.rounds.push_back(window_runs.back().warm);
+    const FreshProcess& window = window_runs.back();
+    window_cold.add(window.cold, window.cold_faults, window.cold_cpu);
+    window_warm.add(window.warm, window.warm_faults, window.warm_cpu);
   }
 
   std::printf("Alpenschleife, %d x %d: %zu distinct JPEG pictures (tiles and filler) + the barrier PNG\n", width,
               height, jpegs.size());
-  std::printf("best of %d rounds, milliseconds (cold: a fresh process's first load; warm: the best of its next %d):\n",
-              rounds, kWarmLoads);
+  std::printf(
+      "best of %d rounds, milliseconds (cold: a fresh process's first load; warm: the best of its next %d;\n"
+      "CPU: the range over the rounds of the milliseconds all the process's threads ran):\n",
+      rounds, kWarmLoads);
   const double base = decode.best();
-  std::printf("  %-34s %8.1f\n", decode.what, base);
+  const auto [least_decode, highest_decode] = std::minmax_element(decode.cpu.begin(), decode.cpu.end());
+  std::printf("  %-34s %8.1f   (slowest round %.1f, CPU %.0f ... %.0f)\n", decode.what, base, decode.worst(),
+              *least_decode, *highest_decode);
   const auto print_load = [base](const Timing& load, const char* goal) {
     std::printf("  %-34s %8.1f   ratio %.2f%s\n", load.what, load.best(), load.best() / base, goal);
+    const auto [fewest, most] = std::minmax_element(load.faults.begin(), load.faults.end());
+    const auto [least, highest] = std::minmax_element(load.cpu.begin(), load.cpu.end());
+    std::printf("  %-34s %8s   slowest round %.1f, page faults %ld ... %ld, CPU %.0f ... %.0f\n", "", "", load.worst(),
+                *fewest, *most, *least, *highest);
   };
   print_load(headless_cold, " (goal <= 0.8)");
   print_load(headless_warm, "");

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "pictures/block_pool.h"
+
 namespace pictures {
 
 namespace {
@@ -18,7 +20,7 @@ std::size_t worker_count(std::size_t pictures) {
 }  // namespace
 
 PictureBatch::PictureBatch(std::vector<PictureRequest> pictures)
-    : pictures_(std::move(pictures)), slots_(pictures_.size()) {
+    : pictures_(std::move(pictures)), blocks_(std::make_shared<BlockPool>()), slots_(pictures_.size()) {
   const std::size_t workers = worker_count(pictures_.size());
   for (std::size_t i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
 }
@@ -54,7 +56,7 @@ void PictureBatch::work() {
     lock.unlock();
     Slot result;
     try {
-      result.picture = decode_masked_picture(pictures_[index].path, pictures_[index].largest_side);
+      result.picture = decode_masked_picture(pictures_[index].path, pictures_[index].largest_side, blocks_);
     } catch (...) {
       result.error = std::current_exception();
     }

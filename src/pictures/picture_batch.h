@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -35,6 +36,9 @@ class PictureBatch {
   void work();
 
   const std::vector<PictureRequest> pictures_;
+  // Pictures of one size, such as a track's tiles, decode into the blocks of the ones
+  // already made into textures.
+  const std::shared_ptr<BlockPool> blocks_;
   std::vector<Slot> slots_;
   std::size_t next_to_decode_ = 0;
   std::size_t next_to_take_ = 0;

@@ -1,6 +1,7 @@
 #include "pictures/pictures.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include "pictures/block_pool.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
 
@@ -40,15 +42,35 @@ void set_error(ErrorText* error, const char* text, bool from_library) {
   error->from_library = from_library;
 }
 
-// The decoders' result; rgba is malloc'd and, on success, handed to the caller.
+// The decoders' result; rgba comes from the pool, or from malloc when there is none, and
+// on success goes to the caller.
 struct RawPicture {
   unsigned long long largest_side;  // asked for by the caller
+  BlockPool* pool;
   unsigned char* rgba;
   int width;
   int height;
   bool has_alpha;
   ErrorText error;
 };
+
+// Sets the size first, so that release_pixels knows what it gives back.
+unsigned char* take_pixels(RawPicture* raw, unsigned width, unsigned height) {
+  raw->width = int(width);
+  raw->height = int(height);
+  const std::size_t bytes = std::size_t(width) * height * 4;
+  raw->rgba = raw->pool ? raw->pool->take(bytes) : static_cast<unsigned char*>(std::malloc(bytes));
+  return raw->rgba;
+}
+
+void release_pixels(RawPicture* raw) {
+  if (raw->pool) {
+    raw->pool->give_back(raw->rgba, std::size_t(raw->width) * std::size_t(raw->height) * 4);
+  } else {
+    std::free(raw->rgba);
+  }
+  raw->rgba = nullptr;
+}
 
 bool too_many_pixels(unsigned long long width, unsigned long long height) {
   return width == 0 || height == 0 || width * height > kMaxPixels;
@@ -114,10 +136,7 @@ void png_read_pixels(png_structp png, png_infop info, RawPicture* raw) {
   const std::size_t stride = std::size_t(width) * 4;
   if (png_get_rowbytes(png, info) != stride) png_error(png, "unexpected pixel layout");
 
-  raw->rgba = static_cast<unsigned char*>(std::malloc(stride * height));
-  if (raw->rgba == nullptr) png_reject(png, "out of memory");
-  raw->width = int(width);
-  raw->height = int(height);
+  if (take_pixels(raw, width, height) == nullptr) png_reject(png, "out of memory");
   // Interlaced pictures come in passes over the same rows, each pass filling in more.
   for (int pass = 0; pass < passes; ++pass) {
     for (png_uint_32 y = 0; y < height; ++y) png_read_row(png, raw->rgba + y * stride, nullptr);
@@ -136,8 +155,7 @@ bool decode_png(const unsigned char* data, std::size_t size, RawPicture* raw) {
   }
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_read_struct(&png, &info, nullptr);
-    std::free(raw->rgba);
-    raw->rgba = nullptr;
+    release_pixels(raw);
     return false;
   }
   png_set_read_fn(png, &source, png_read_memory);
@@ -225,10 +243,7 @@ void jpeg_read_pixels(j_decompress_ptr cinfo, const unsigned char* data, std::si
   const JDIMENSION height = cinfo->output_height;
 
   const std::size_t stride = std::size_t(width) * 4;
-  raw->rgba = static_cast<unsigned char*>(std::malloc(stride * height));
-  if (raw->rgba == nullptr) jpeg_reject(reinterpret_cast<j_common_ptr>(cinfo), "out of memory");
-  raw->width = int(width);
-  raw->height = int(height);
+  if (take_pixels(raw, width, height) == nullptr) jpeg_reject(reinterpret_cast<j_common_ptr>(cinfo), "out of memory");
   raw->has_alpha = false;
   while (cinfo->output_scanline < height) {
     JSAMPROW row = raw->rgba + std::size_t(cinfo->output_scanline) * stride;
@@ -247,8 +262,7 @@ bool run_jpeg_decoder(JpegDecoder* decoder, const unsigned char* data, std::size
   use_errors(&decoder->cinfo.err, &decoder->errors, &raw->error);
   if (setjmp(decoder->errors.jump)) {
     jpeg_destroy_decompress(&decoder->cinfo);
-    std::free(raw->rgba);
-    raw->rgba = nullptr;
+    release_pixels(raw);
     return false;
   }
   jpeg_create_decompress(&decoder->cinfo);
@@ -333,7 +347,7 @@ void write_file(const std::string& path, Encode encode) {
 
 namespace {
 
-RawPicture decode_raw(const std::string& path, int largest_side) {
+RawPicture decode_raw(const std::string& path, int largest_side, BlockPool* pool) {
   static constexpr unsigned char kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   static constexpr unsigned char kJpeg[] = {0xff, 0xd8, 0xff};
   const std::string bytes = read_file(path, largest_picture_file(largest_side));
@@ -342,6 +356,7 @@ RawPicture decode_raw(const std::string& path, int largest_side) {
 
   RawPicture raw{};
   raw.largest_side = static_cast<unsigned long long>(largest_side);
+  raw.pool = pool;
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   const bool decoded = png ? decode_png(data, bytes.size(), &raw) : decode_jpeg(data, bytes.size(), &raw);
   if (!decoded) {
@@ -353,8 +368,23 @@ RawPicture decode_raw(const std::string& path, int largest_side) {
 
 constexpr const char* kNoMemory = "too large for the memory that is left";
 
+// Runs over every pixel of every tile a track loads, so it takes sixteen pixels at a time
+// as 32-bit words, a loop compilers turn into vector code; the bytes byte by byte took a
+// quarter as long as decoding them.
 void mask_black(std::uint8_t* rgba, std::size_t bytes) {
-  for (std::size_t i = 0; i + 3 < bytes; i += 4) {
+  static_assert(std::endian::native == std::endian::little, "red, green and blue are a word's low bytes");
+  constexpr std::size_t kPixels = 16;
+  std::size_t i = 0;
+  for (; i + kPixels * 4 <= bytes; i += kPixels * 4) {
+    std::uint32_t words[kPixels];
+    std::memcpy(words, rgba + i, sizeof words);
+    for (std::uint32_t& word : words) {
+      const std::uint32_t colour = word & 0x00ffffffu;
+      word = colour | (colour != 0 ? 0xff000000u : 0u);
+    }
+    std::memcpy(rgba + i, words, sizeof words);
+  }
+  for (; i + 3 < bytes; i += 4) {
     const bool black = rgba[i] == 0 && rgba[i + 1] == 0 && rgba[i + 2] == 0;
     rgba[i + 3] = black ? 0 : 0xff;
   }
@@ -369,7 +399,7 @@ std::uintmax_t largest_picture_file(int largest_side) {
 
 Pixels decode_picture(const std::string& path, int largest_side) {
   try {
-    const RawPicture raw = decode_raw(path, largest_side);
+    const RawPicture raw = decode_raw(path, largest_side, nullptr);
     const std::unique_ptr<unsigned char, decltype(&std::free)> owned(raw.rgba, &std::free);
     Pixels pixels(raw.width, raw.height);
     pixels.has_alpha = raw.has_alpha;
@@ -380,14 +410,23 @@ Pixels decode_picture(const std::string& path, int largest_side) {
   }
 }
 
-DecodedPicture decode_masked_picture(const std::string& path, int largest_side) {
+void ReleaseBlock::operator()(std::uint8_t* block) const {
+  if (pool) {
+    pool->give_back(block, bytes);
+  } else {
+    std::free(block);
+  }
+}
+
+DecodedPicture decode_masked_picture(const std::string& path, int largest_side, std::shared_ptr<BlockPool> pool) {
   try {
-    const RawPicture raw = decode_raw(path, largest_side);
+    const RawPicture raw = decode_raw(path, largest_side, pool.get());
+    const std::size_t bytes = std::size_t(raw.width) * std::size_t(raw.height) * 4;
     DecodedPicture picture;
     picture.width = raw.width;
     picture.height = raw.height;
-    picture.rgba.reset(raw.rgba);
-    if (!raw.has_alpha) mask_black(raw.rgba, std::size_t(raw.width) * std::size_t(raw.height) * 4);
+    picture.rgba = {raw.rgba, ReleaseBlock{std::move(pool), bytes}};
+    if (!raw.has_alpha) mask_black(raw.rgba, bytes);
     return picture;
   } catch (const std::bad_alloc&) {
     throw FileError(path, kNoMemory);

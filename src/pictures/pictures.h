@@ -1,8 +1,8 @@
 #pragma once
 // PNG and JPEG files to and from plain RGBA pixels. Used by the game (through
 // Platform::load_image) and by the tools that make pictures and tracks.
+#include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,19 +33,27 @@ Pixels decode_picture(const std::string& path, int largest_side = kAnySide);
 // read with: 8 bytes a pixel (16-bit RGBA stored uncompressed) and a MiB for the rest.
 std::uintmax_t largest_picture_file(int largest_side);
 
+class BlockPool;
+
+// Gives a picture's block back to the pool it came from, or frees it when it came from none.
+struct ReleaseBlock {
+  std::shared_ptr<BlockPool> pool;
+  std::size_t bytes = 0;
+  void operator()(std::uint8_t* block) const;
+};
+
 // A picture ready for a texture: decoded and masked, in one block of its own, so it can
 // be handed from a decoding thread to the texture without a copy.
 struct DecodedPicture {
-  struct FreeBlock {
-    void operator()(std::uint8_t* block) const { std::free(block); }
-  };
   int width = 0;
   int height = 0;
-  std::unique_ptr<std::uint8_t[], FreeBlock> rgba;  // width * height * 4 bytes, top row first
+  std::unique_ptr<std::uint8_t[], ReleaseBlock> rgba;  // width * height * 4 bytes, top row first
 };
 
-// decode_picture and apply_mask_rule in one, without copying the pixels. Thread-safe.
-DecodedPicture decode_masked_picture(const std::string& path, int largest_side);
+// decode_picture and apply_mask_rule in one, without copying the pixels, into a block
+// from `pool` when one is given. Thread-safe.
+DecodedPicture decode_masked_picture(const std::string& path, int largest_side,
+                                     std::shared_ptr<BlockPool> pool = nullptr);
 
 // A picture to decode and the longest side it may have (see decode_picture).
 struct PictureRequest {

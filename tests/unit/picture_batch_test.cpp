@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "pictures/block_pool.h"
+
 #include <string>
 #include <vector>
 
@@ -40,6 +42,46 @@ TEST_F(PictureBatchTest, HandsBackEveryPictureMaskedInTheListsOrder) {
     EXPECT_EQ(picture.rgba[4], n);
     EXPECT_EQ(picture.rgba[7], 255);
   }
+}
+
+// Pictures of one size share blocks: a block must not be reused while its picture is
+// still held, nor show an earlier picture's pixels.
+TEST_F(PictureBatchTest, PicturesOfOneSizeKeepTheirOwnPixelsWhileOthersReuseBlocks) {
+  std::vector<PictureRequest> pictures;
+  for (int n = 1; n <= 60; ++n) {
+    Pixels pixels(3, 2);
+    for (int i = 0; i < 6; ++i) pixels.rgba[std::size_t(i) * 4] = std::uint8_t(n);
+    pictures.push_back({file("same" + std::to_string(n) + ".png"), kAnySide});
+    write_png(pictures.back().path, pixels);
+  }
+  pictures[20].path = file("missing.png");  // a failed picture gives its block back too
+  PictureBatch batch(pictures);
+  std::vector<std::pair<int, DecodedPicture>> held;
+  for (int n = 1; n <= 60; ++n) {
+    if (n == 21) {
+      EXPECT_THROW(batch.take_next(), FileError);
+      continue;
+    }
+    DecodedPicture picture = batch.take_next();
+    if (n % 3 == 0) held.emplace_back(n, std::move(picture));  // the others go back at once
+  }
+  for (const auto& [n, picture] : held) {
+    SCOPED_TRACE(n);
+    ASSERT_EQ(picture.width, 3);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(picture.rgba[std::size_t(i) * 4], n);
+  }
+}
+
+TEST(BlockPool, HandsOutAGivenBackBlockAgainForTheSameSize) {
+  BlockPool pool;
+  std::uint8_t* first = pool.take(4096);
+  std::uint8_t* second = pool.take(4096);
+  ASSERT_NE(first, nullptr);
+  EXPECT_NE(first, second);
+  pool.give_back(first, 4096);
+  EXPECT_EQ(pool.take(4096), first);
+  pool.give_back(first, 4096);
+  pool.give_back(second, 4096);
 }
 
 TEST_F(PictureBatchTest, EachBrokenOrOversizePictureThrowsInItsTurnAndTheRestCanBeLeft) {

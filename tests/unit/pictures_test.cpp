@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -182,10 +183,20 @@ TEST_F(PicturesTest, PngWithoutAlphaLosesOnlyItsPureBlack) {
   EXPECT_EQ(pixel(read, 6, 1), (std::vector<std::uint8_t>{255, 255, 255, 255}));
 }
 
+// Long enough for whole runs of pixels and a rest, with each case at every place in a run.
 TEST_F(PicturesTest, MaskRuleTurnsOnlyExactBlackIntoAHole) {
-  Pixels pixels = blocks(1, {{0, 0, 0, 77}, {0, 0, 1, 0}, {0, 1, 0, 0}, {1, 0, 0, 0}}, false);
+  const std::vector<std::vector<std::uint8_t>> cases{{0, 0, 0, 77},  {0, 0, 1, 0},       {0, 1, 0, 0},  {1, 0, 0, 0},
+                                                     {0, 0, 0, 255}, {255, 255, 255, 0}, {128, 0, 0, 9}};
+  Pixels pixels(37, 1);
+  for (int x = 0; x < pixels.width; ++x) std::copy_n(cases[std::size_t(x) % cases.size()].begin(), 4, pixels.at(x, 0));
   apply_mask_rule(pixels);
-  EXPECT_EQ(pixels.rgba, (std::vector<std::uint8_t>{0, 0, 0, 0, 0, 0, 1, 255, 0, 1, 0, 255, 1, 0, 0, 255}));
+  for (int x = 0; x < pixels.width; ++x) {
+    SCOPED_TRACE(x);
+    const std::vector<std::uint8_t>& before = cases[std::size_t(x) % cases.size()];
+    const bool black = before[0] == 0 && before[1] == 0 && before[2] == 0;
+    EXPECT_EQ(pixel(pixels, x, 0),
+              (std::vector<std::uint8_t>{before[0], before[1], before[2], std::uint8_t(black ? 0 : 255)}));
+  }
 }
 
 TEST_F(PicturesTest, JpegBlackBecomesAHoleAndItsColoursStayOpaque) {
