@@ -22,8 +22,6 @@ cp -r "$build/maps/waldring" "$work/game/maps/"
 printf '1\r\n39\r\nwaldring\r\nWaldring\r\n' >"$work/game/maps/maps.txt"
 
 start_display
-# A busy machine can take longer than start_display waits for the server.
-for _ in $(seq 300); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 "$editor" "$work/gerade.png" --add-to "$work/game/maps" --name "Gerade" &
 running=$!
 window=""
