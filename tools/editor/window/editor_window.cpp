@@ -159,7 +159,8 @@ class EditorLoop {
   }
 
   static std::string format_lap(const IdealLine& line) {
-    std::string text = platform::format("Ideallinie: eine Runde in etwa %.2f s", double(line.frames) / 60.0);
+    std::string text = platform::format("Ideallinie: eine Runde%s in etwa %.2f s",
+                                        line.from_standing_start ? " aus dem Stand" : "", double(line.frames) / 60.0);
     if (!line.off_road.empty()) text += ", rot: lange über Gras - fehlt dort ein Zaun?";
     return text;
   }

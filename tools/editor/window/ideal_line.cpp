@@ -38,13 +38,12 @@ IdealLine search(const par::TrackRun& track, const fs::path& track_dir, const st
   const par::Car flying = par::drive(track, start, first).back();
   const std::vector<par::Keys> second =
       par::search_lap(track, guide, flying, flying.crossings + 1, settings, check_stop);
-  if (second.empty()) {
-    line.problem = "Keine zweite Runde gefunden";
-    return line;
-  }
-  const std::vector<par::Car> cars = par::drive(track, flying, second);
+  // Where no flying lap is found, as par does, the lap from the standing start stands.
+  line.from_standing_start = second.empty();
+  const std::vector<par::Car> cars =
+      second.empty() ? par::drive(track, start, first) : par::drive(track, flying, second);
   for (const par::Car& car : cars) line.points.push_back(on_picture(car.x, car.y));
-  line.frames = int(second.size());
+  line.frames = int(cars.size());
   // A second and a half on grass (some 700 pixels) is a likely short cut.
   for (const par::OffRoad& stretch : par::off_road(track_dir, track, cars, 90))
     line.off_road.push_back({std::size_t(stretch.first_frame), std::size_t(stretch.frames)});

@@ -19,9 +19,10 @@ struct IdealLine {
   struct Stretch {
     std::size_t first = 0, count = 0;  // in points
   };
-  std::vector<Stretch> off_road;  // each stretch of a second and a half or more on grass
-  int frames = 0;                 // the flying lap's frames (60 a second)
-  std::string problem;            // why there is no line ("" when there is one)
+  std::vector<Stretch> off_road;     // each stretch of a second and a half or more on grass
+  int frames = 0;                    // the lap's frames (60 a second)
+  std::string problem;               // why there is no line ("" when there is one)
+  bool from_standing_start = false;  // no flying lap found: the first lap, from the start
 };
 
 class IdealLineSearch {
