@@ -443,7 +443,7 @@ TEST_F(EditorSave, AnOpenedTrackFolderIsItsPictureAndPlacesAndSavesInPlace) {
   const std::string catalogue = dir.read("maps/maps.txt");
 
   const editor::TrackFiles files = editor::open_track_folder(maps + "/kurs/");
-  EXPECT_EQ(files.picture, maps + "/kurs.png");
+  EXPECT_EQ(fs::path(files.picture).lexically_normal(), (fs::path(maps) / "kurs.png").lexically_normal());
   EXPECT_EQ(files.maps_dir, maps);
   EXPECT_EQ(files.name, "Mein Kurs");
   const pictures::Pixels joined = pictures::decode_picture(files.picture);
