@@ -168,6 +168,23 @@ TextMask render_text_mask(std::string_view latin1, int pixel_height) {
   return mask;
 }
 
+std::vector<std::u16string> wrapped_lines(const GlyphSet& font, std::u16string_view text, int width) {
+  std::vector<std::u16string> lines(1);
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find(u' ', start);
+    if (end == std::u16string_view::npos) end = text.size();
+    const std::u16string_view word = text.substr(start, end - start);
+    std::u16string longer = lines.back().empty() ? std::u16string(word) : lines.back() + u" " + std::u16string(word);
+    if (!lines.back().empty() && text_width(font, longer) > width)
+      lines.emplace_back(word);
+    else
+      lines.back() = std::move(longer);
+    start = end + 1;
+  }
+  return lines;
+}
+
 int text_width(const GlyphSet& font, std::u16string_view text) {
   int right = 0;
   long pen = 0;  // placed as Platform::text places each glyph

@@ -44,6 +44,10 @@ RasterisedFont rasterise_builtin_font(const std::string& name, int pixel_height)
 // How far right of the drawing position the platform inks `text`, in whole pixels.
 int text_width(const GlyphSet& font, std::u16string_view text);
 
+// `text` broken at spaces into lines that ink at most `width` pixels; a word longer than
+// a line, such as a path, keeps a line of its own.
+std::vector<std::u16string> wrapped_lines(const GlyphSet& font, std::u16string_view text, int width);
+
 // One line of text for the tools' pictures, in the built-in font: the coverage (0 ... 255)
 // of each pixel of the line box, `pixel_height` em high. One byte a character (ISO 8859-1).
 struct TextMask {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "common/working_directory.h"
 #include "game/shell/startup.h"
 #include "platform/key_script.h"
 #include "platform/sdl/headless_platform.h"
@@ -12,20 +13,6 @@ namespace par {
 namespace {
 
 struct Stop {};
-
-// Runs in `dir` and comes back, also when the run throws.
-class WorkingDirectory {
- public:
-  explicit WorkingDirectory(const std::filesystem::path& dir) : before_(std::filesystem::current_path()) {
-    std::filesystem::current_path(dir);
-  }
-  ~WorkingDirectory() { std::filesystem::current_path(before_); }
-  WorkingDirectory(const WorkingDirectory&) = delete;
-  WorkingDirectory& operator=(const WorkingDirectory&) = delete;
-
- private:
-  std::filesystem::path before_;
-};
 
 }  // namespace
 

@@ -34,20 +34,7 @@ void darken_for_text(Game& g) {
 std::vector<std::u16string> wrapped(const platform::FontFace* font, std::u16string_view message) {
   constexpr int kWidth = 824;
   if (font == nullptr) return {std::u16string(message)};
-  std::vector<std::u16string> lines(1);
-  std::size_t start = 0;
-  while (start <= message.size()) {
-    std::size_t end = message.find(u' ', start);
-    if (end == std::u16string_view::npos) end = message.size();
-    const std::u16string_view word = message.substr(start, end - start);
-    std::u16string longer = lines.back().empty() ? std::u16string(word) : lines.back() + u" " + std::u16string(word);
-    if (!lines.back().empty() && pictures::text_width(*font, longer) > kWidth)
-      lines.emplace_back(word);
-    else
-      lines.back() = std::move(longer);
-    start = end + 1;
-  }
-  return lines;
+  return pictures::wrapped_lines(*font, message, kWidth);
 }
 
 }  // namespace

@@ -91,23 +91,10 @@ void draw_findings(Platform& p, const Screen& screen, const std::vector<Finding>
 // what does not fit ends the last line with "...".
 std::vector<std::u16string> wrapped(const platform::FontFace& font, const std::u16string& text, int width,
                                     std::size_t most) {
-  std::vector<std::u16string> lines(1);
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find(u' ', start);
-    if (end == std::u16string::npos) end = text.size();
-    const std::u16string word = text.substr(start, end - start);
-    const std::u16string longer = lines.back().empty() ? word : lines.back() + u" " + word;
-    if (!lines.back().empty() && pictures::text_width(font, longer) > width) {
-      if (lines.size() == most) {
-        lines.back() += u" ...";
-        break;
-      }
-      lines.push_back(word);
-    } else {
-      lines.back() = longer;
-    }
-    start = end + 1;
+  std::vector<std::u16string> lines = pictures::wrapped_lines(font, text, width);
+  if (lines.size() > most) {
+    lines.resize(most);
+    lines.back() += u" ...";
   }
   return lines;
 }
