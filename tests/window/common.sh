@@ -1,17 +1,13 @@
 # Sourced by the window tests. start_display starts Xvfb on a display of its own, exports
-# DISPLAY once the server answers (up to 30 s) and removes the server when the test exits; find_window waits (up to 30 s on a
-# busy machine) for the game's window and sets $window, or fails the test.
+# DISPLAY once the server answers (up to 30 s on a busy machine) and removes the server when
+# the test exits; find_window waits (up to 30 s) for the game's window and sets $window, or
+# fails the test.
 start_display() {
-  # Xvfb picks a free display itself and writes its number to fd 3, so tests that run at
-  # once never share or kill each other's server.
-  local number_file
-  number_file="$(mktemp)"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+  local display=":$((90 + RANDOM % 200))"
+  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb=$!
   trap 'kill $xvfb 2>/dev/null || true; cleanup' EXIT
-  for _ in $(seq 300); do [ -s "$number_file" ] && break; sleep 0.1; done
-  export DISPLAY=":$(tr -d '[:space:]' <"$number_file")"
-  rm -f "$number_file"
+  export DISPLAY="$display"
   for _ in $(seq 300); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 }
 
