@@ -1,8 +1,5 @@
 #include "editor/window/ideal_line.h"
 
-#include <algorithm>
-#include <thread>
-
 #include "editor/window/test_drive.h"
 #include "game/state/track_format.h"
 #include "par/off_road.h"
