@@ -23,3 +23,16 @@ find_window() {
   echo "no window titled Kurvenjagd appeared"
   exit 1
 }
+
+# Holds Escape until process $1 ends (up to 10 s); otherwise kills it and fails the test
+# with "Escape did not end $2".
+hold_escape_until_exit() {
+  xdotool keydown Escape
+  for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+  xdotool keyup Escape
+  if kill -0 "$1" 2>/dev/null; then
+    kill "$1"
+    echo "Escape did not end $2"
+    exit 1
+  fi
+}

@@ -38,14 +38,7 @@ sleep 0.3
 xdotool keyup Down
 xdotool key Escape  # back to the menu
 sleep 1
-xdotool keydown Escape  # held: the menu ends the game
-for _ in $(seq 100); do kill -0 $recorder 2>/dev/null || break; sleep 0.1; done
-xdotool keyup Escape
-if kill -0 $recorder 2>/dev/null; then
-  kill $recorder
-  echo "Escape did not end the recording"
-  exit 1
-fi
+hold_escape_until_exit $recorder "the recording"  # held: the menu ends the game
 wait $recorder
 
 for step in "down Up" "down Left" "up Right" "down Escape"; do

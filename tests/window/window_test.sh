@@ -26,13 +26,6 @@ awk -v b="$brightness" 'BEGIN { exit !(b > 0.05) }' || { echo "the screen is bla
 
 # The menu ends while Escape is held: hold it until the game is gone.
 xdotool windowfocus --sync "$window" 2>/dev/null || true
-xdotool keydown Escape
-for _ in $(seq 100); do kill -0 $game_pid 2>/dev/null || break; sleep 0.1; done
-xdotool keyup Escape
-if kill -0 $game_pid 2>/dev/null; then
-  kill $game_pid
-  echo "Escape did not end the game"
-  exit 1
-fi
+hold_escape_until_exit $game_pid "the game"
 wait $game_pid
 echo "window test passed: screenshot in $shot"
