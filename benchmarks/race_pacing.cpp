@@ -1,7 +1,7 @@
 // Frame pacing of a race in the real window: the car circles on Waldring at a steady
-// speed for SECONDS (default 60), every frame drawn and flipped as in a race, and the
-// program prints the frame rate, the present-to-present intervals' median, p99 and
-// worst, and the share of one core the process used.
+// speed for SECONDS (default 60), every frame drawn, flipped and waiting for the timer's
+// tick as in a race, and the program prints the frame rate, the present-to-present
+// intervals' median, p99 and worst, and the share of one core the process used.
 //
 //   DISPLAY=:N build/benchmarks/race_pacing [SECONDS]
 #include <algorithm>
@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
     const Clock::time_point now = Clock::now();
     intervals.push_back(std::chrono::duration<double, std::milli>(now - last).count());
     last = now;
+    window.wait_tick();
   }
   const double wall = std::chrono::duration<double>(last - start).count();
   const double cpu = double(std::clock() - cpu_start) / CLOCKS_PER_SEC;

@@ -54,6 +54,9 @@ bool Platform::close_requested() {
 void Platform::create_timer(int ticks_per_second) { record_setup(format("create_timer %d", ticks_per_second)); }
 
 void Platform::flip() {
+  // SDL keeps the frame's drawing queued until the present; done before the wait, the
+  // present only shows it, and the frames reach the screen evenly however long drawing took.
+  if (renderer_) SDL_RenderFlush(renderer_->sdl);
   const int due = pacer_.next_flip(millisecs());
   if (due > millisecs()) sleep_until(due);
   present();

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 #include "platform/display_error.h"
 #include "platform/sdl/renderer.h"
@@ -42,7 +43,7 @@ WindowPlatform::WindowPlatform() {
     SDL_Quit();
     throw DisplayError("no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
   }
-  start_ticks_ = SDL_GetTicks64();
+  start_ = std::chrono::steady_clock::now();
 }
 
 WindowPlatform::~WindowPlatform() {
@@ -89,7 +90,10 @@ void WindowPlatform::create_timer(int ticks_per_second) {
   timer_ = SDL_AddTimer(Uint32(1000 / ticks_per_second), push_tick, nullptr);
 }
 
-int WindowPlatform::millisecs() { return int(SDL_GetTicks64() - start_ticks_) + 1000; }
+int WindowPlatform::millisecs() {
+  return int(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count()) +
+         1000;
+}
 
 void WindowPlatform::show_error(const std::string& message) {
   warn(message);
@@ -143,8 +147,9 @@ void WindowPlatform::wait_for_events() {
 }
 
 void WindowPlatform::sleep_until(int millis) {
-  const int now = millisecs();
-  if (millis > now) SDL_Delay(Uint32(millis - now));
+  // To the scheduled instant itself: a delay counted from the clock's whole millisecond
+  // would wake up to a millisecond late and make the frames uneven.
+  std::this_thread::sleep_until(start_ + std::chrono::milliseconds(millis - 1000));
 }
 
 void WindowPlatform::present() { SDL_RenderPresent(renderer_); }

@@ -1,7 +1,8 @@
 #pragma once
 // The game in a real SDL2 window: hardware-accelerated drawing where the machine has a
-// GPU, SDL's own software renderer where it has none; SDL's clock and timer, keys and the close request from SDL
-// events.
+// GPU, SDL's own software renderer where it has none; the steady clock, SDL's timer, and
+// keys and the close request from SDL events.
+#include <chrono>
 #include <string>
 
 #include "platform/platform.h"
@@ -41,7 +42,7 @@ class WindowPlatform : public Platform {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   int timer_ = 0;
-  unsigned long long start_ticks_ = 0;
+  std::chrono::steady_clock::time_point start_;
 };
 
 // The wheel's clicks in an SDL_MOUSEWHEEL event, positive away from the user.
