@@ -98,11 +98,20 @@ void Platform::cls() {
   SDL_RenderClear(renderer_->sdl);
 }
 
+// SDL's software renderer, the reference the headless screenshots come from, drops the
+// fraction of every coordinate. Dropped here, a GPU renderer puts each picture on the
+// same pixels instead of filtering it between two.
+namespace {
+SDL_FRect whole_pixels(float x, float y, float w, float h) {
+  return {std::trunc(x), std::trunc(y), std::trunc(w), std::trunc(h)};
+}
+}  // namespace
+
 void Platform::rect(float x, float y, float w, float h) {
   if (recorder_) record_draw(false, format("rect %.9g %.9g %.9g %.9g", x, y, w, h));
   if (!rasterising()) return;
   apply_draw_color();
-  const SDL_FRect area{x, y, w, h};
+  const SDL_FRect area = whole_pixels(x, y, w, h);
   SDL_RenderFillRectF(renderer_->sdl, &area);
 }
 
@@ -141,8 +150,8 @@ void Platform::blit(const Image& image, float x, float y, float scale) {
   SDL_Texture* texture = image.texture->sdl;
   SDL_SetTextureColorMod(texture, Uint8(red_), Uint8(green_), Uint8(blue_));
   SDL_SetTextureAlphaMod(texture, alpha_byte(alpha_));
-  const SDL_FRect target{x - image.handle_x * scale, y - image.handle_y * scale, float(image.width) * scale,
-                         float(image.height) * scale};
+  const SDL_FRect target = whole_pixels(x - image.handle_x * scale, y - image.handle_y * scale,
+                                        float(image.width) * scale, float(image.height) * scale);
   if (rotation_ == 0.0f) {
     SDL_RenderCopyF(renderer_->sdl, texture, nullptr, &target);
   } else {
@@ -178,8 +187,8 @@ void Platform::text(float x, float y, std::u16string_view text) {
     if (!glyph.present) continue;  // a character the font lacks takes no room
     if (glyph.width > 0) {
       const SDL_Rect source{glyph.atlas_x, glyph.atlas_y, glyph.width, glyph.height};
-      const SDL_FRect target{x + float(std::lround(double(pen) / 64.0) + glyph.left), baseline - float(glyph.top),
-                             float(glyph.width), float(glyph.height)};
+      const SDL_FRect target = whole_pixels(x + float(std::lround(double(pen) / 64.0) + glyph.left),
+                                            baseline - float(glyph.top), float(glyph.width), float(glyph.height));
       SDL_RenderCopyF(renderer_->sdl, atlas, &source, &target);
     }
     pen += glyph.advance;
