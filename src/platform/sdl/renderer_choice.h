@@ -1,8 +1,9 @@
 #pragma once
 // Which of SDL's renderers the window draws with. Where the machine has no GPU, SDL's
-// accelerated renderer is a software rasteriser behind OpenGL (Mesa's llvmpipe): loading
-// it and compiling its shaders costs about 130 ms at start, and it presents and paces
-// worse than SDL's own software renderer. Deciding must not open OpenGL just to ask.
+// accelerated renderer is a software rasteriser behind OpenGL (Mesa's llvmpipe) or
+// Direct3D (Windows' basic render driver): loading it and compiling its shaders costs
+// about 130 ms at start, and it presents and paces worse than SDL's own software
+// renderer. Deciding must not open OpenGL just to ask.
 #include <string>
 #include <vector>
 
@@ -10,10 +11,12 @@ namespace platform {
 
 // What the machine shows without starting a driver.
 struct MachineSigns {
-  std::string render_driver_hint;        // SDL_RENDER_DRIVER, which SDL obeys anyway
-  std::string libgl_always_software;     // LIBGL_ALWAYS_SOFTWARE: Mesa rasterises on the CPU
-  std::vector<std::string> dri_entries;  // names in /dev/dri (Linux); renderD* is a GPU's render node
-  bool gpu_signs_apply = false;          // false where the accelerated renderer is always the GPU's
+  std::string render_driver_hint;         // SDL_RENDER_DRIVER, which SDL obeys anyway
+  std::string libgl_always_software;      // LIBGL_ALWAYS_SOFTWARE: Mesa rasterises on the CPU
+  std::vector<std::string> dri_entries;   // names in /dev/dri (Linux); renderD* is a GPU's render node
+  bool gpu_signs_apply = false;           // Linux: the three above tell whether a GPU draws
+  std::string windows_adapter;            // Windows: the primary display adapter, empty if unknown
+  bool windows_adapter_software = false;  // Windows: it rasterises on the CPU (WARP)
 };
 
 struct RendererChoice {
