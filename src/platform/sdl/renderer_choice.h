@@ -14,7 +14,7 @@ struct MachineSigns {
   std::string render_driver_hint;         // SDL_RENDER_DRIVER, which SDL obeys anyway
   std::string libgl_always_software;      // LIBGL_ALWAYS_SOFTWARE: Mesa rasterises on the CPU
   std::vector<std::string> dri_entries;   // names in /dev/dri (Linux); renderD* is a GPU's render node
-  bool gpu_signs_apply = false;           // Linux: the three above tell whether a GPU draws
+  bool gpu_signs_apply = false;           // Linux: the two above tell whether a GPU draws
   std::string windows_adapter;            // Windows: the primary display adapter, empty if unknown
   bool windows_adapter_software = false;  // Windows: it rasterises on the CPU (WARP)
 };
