@@ -103,4 +103,28 @@ std::vector<ScriptGroup> parse_key_script(std::string_view text) {
   return groups;
 }
 
+std::string script_line(const ScriptStep& step) {
+  switch (step.kind) {
+    case ScriptStep::Kind::Down:
+      return "down " + key_name(step.key) + "\n";
+    case ScriptStep::Kind::Up:
+      return "up " + key_name(step.key) + "\n";
+    case ScriptStep::Kind::Tap:
+      return "tap " + key_name(step.key) + "\n";
+    case ScriptStep::Kind::Close:
+      return "close\n";
+    case ScriptStep::Kind::Terminate:
+      return "terminate\n";
+    case ScriptStep::Kind::Move:
+      return "move " + std::to_string(step.x) + " " + std::to_string(step.y) + "\n";
+    case ScriptStep::Kind::Press:
+      return "press " + button_name(step.key) + "\n";
+    case ScriptStep::Kind::Release:
+      return "release " + button_name(step.key) + "\n";
+    case ScriptStep::Kind::Wheel:
+      return "wheel " + std::to_string(step.key) + "\n";
+  }
+  return "";
+}
+
 }  // namespace platform

@@ -41,4 +41,7 @@ std::string button_name(int button);
 // Throws ScriptError naming the line ("line 3: unknown key 'Foo'").
 std::vector<ScriptGroup> parse_key_script(std::string_view text);
 
+// The line that says `step` in a script, ending in a newline; parse_key_script reads it back.
+std::string script_line(const ScriptStep& step);
+
 }  // namespace platform

@@ -17,6 +17,7 @@ namespace pictures {
 class PictureBatch;
 }
 #include "platform/font_ptr.h"
+#include "platform/key_script.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/pacing.h"
@@ -199,6 +200,7 @@ class Platform {
   void raise_termination() { terminating_ = true; }
   Keyboard& keyboard() { return keyboard_; }
   Mouse& mouse() { return mouse_; }
+  void apply_step(const ScriptStep& step);  // a script's step, or an event a recording takes
 
  private:
   friend class ImageBatch;
@@ -207,6 +209,7 @@ class Platform {
   FontPtr make_font_of(const FontRequest& request, FontChoice&& choice);             // the atlas, on this thread
   ImagePtr make_image(const std::string& path, pictures::DecodedPicture&& picture);  // the texture, on this thread
   void apply_draw_color();
+  void catch_up_input();  // what a key, mouse or close query reads first: the script's steps due, then events
   void blit(const Image& image, float x, float y, float scale);
   void record_draw(bool with_font, std::string operation);
 

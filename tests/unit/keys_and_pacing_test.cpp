@@ -115,6 +115,34 @@ TEST(Keys, EveryKeyNameReadsBackAsItsCode) {
   EXPECT_EQ(platform::key_name(kUp), "Up");
 }
 
+// A recorded window run writes its steps with script_line; each must read back as itself.
+TEST(Keys, EveryKindOfStepReadsBackFromItsScriptLine) {
+  using Kind = platform::ScriptStep::Kind;
+  const std::vector<platform::ScriptStep> steps{
+      {Kind::Down, kUp},
+      {Kind::Up, 37},
+      {Kind::Tap, 13},
+      {Kind::Close},
+      {Kind::Terminate},
+      {Kind::Move, 0, 1023, -5},
+      {Kind::Press, platform::button::kLeft},
+      {Kind::Release, platform::button::kRight},
+      {Kind::Wheel, -3},
+  };
+  for (const platform::ScriptStep& step : steps) {
+    const std::string line = platform::script_line(step);
+    SCOPED_TRACE(line);
+    const std::vector<platform::ScriptGroup> groups = platform::parse_key_script(line);
+    ASSERT_EQ(groups.size(), 1u);
+    ASSERT_EQ(groups[0].steps.size(), 1u);
+    const platform::ScriptStep& read = groups[0].steps[0];
+    EXPECT_EQ(read.kind, step.kind);
+    EXPECT_EQ(read.key, step.key);
+    EXPECT_EQ(read.x, step.x);
+    EXPECT_EQ(read.y, step.y);
+  }
+}
+
 TEST(Pacing, SixtyFlipsSpanOneSecondInSixteenAndSeventeenMillisecondSteps) {
   HeadlessPlatform p(false);
   p.open_window();

@@ -65,39 +65,7 @@ void HeadlessPlatform::on_wait_key_idle() {
 void HeadlessPlatform::apply(const ScriptGroup& group) {
   ++next_group_;
   group_due_at_flip_ = flips();
-  for (const ScriptStep& step : group.steps) {
-    switch (step.kind) {
-      case ScriptStep::Kind::Down:
-        keyboard().press(step.key);
-        break;
-      case ScriptStep::Kind::Up:
-        keyboard().release(step.key);
-        break;
-      case ScriptStep::Kind::Tap:
-        keyboard().release(step.key);
-        keyboard().press(step.key);
-        keyboard().release(step.key);
-        break;
-      case ScriptStep::Kind::Close:
-        raise_close_request();
-        break;
-      case ScriptStep::Kind::Terminate:
-        raise_termination();
-        break;
-      case ScriptStep::Kind::Move:
-        mouse().move(step.x, step.y);
-        break;
-      case ScriptStep::Kind::Press:
-        mouse().press(step.key);
-        break;
-      case ScriptStep::Kind::Release:
-        mouse().release(step.key);
-        break;
-      case ScriptStep::Kind::Wheel:
-        mouse().scroll(step.key);
-        break;
-    }
-  }
+  for (const ScriptStep& step : group.steps) apply_step(step);
 }
 
 HeadlessPlatform::Rgb HeadlessPlatform::pixel(int x, int y) const {

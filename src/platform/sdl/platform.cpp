@@ -43,9 +43,13 @@ void Platform::release_renderer() {
 
 // ---- Window and pacing ----
 
-bool Platform::close_requested() {
+void Platform::catch_up_input() {
   before_key_query();
   pump_events();
+}
+
+bool Platform::close_requested() {
+  catch_up_input();
   const bool requested = close_request_ || terminating_;
   close_request_ = false;
   return requested;
@@ -301,14 +305,12 @@ FontPtr FontBatch::next() {
 // ---- Keyboard ----
 
 bool Platform::key_down(int code) {
-  before_key_query();
-  pump_events();
+  catch_up_input();
   return keyboard_.down(code);
 }
 
 int Platform::key_hit(int code) {
-  before_key_query();
-  pump_events();
+  catch_up_input();
   return keyboard_.take_hits(code);
 }
 
@@ -319,8 +321,7 @@ void Platform::flush_keys() {
 
 int Platform::wait_key() {
   flush_keys();
-  before_key_query();
-  pump_events();
+  catch_up_input();
   for (;;) {
     if (terminating_) return 0;
     if (const int code = keyboard_.lowest_hit()) {
@@ -332,35 +333,64 @@ int Platform::wait_key() {
   }
 }
 
+void Platform::apply_step(const ScriptStep& step) {
+  switch (step.kind) {
+    case ScriptStep::Kind::Down:
+      keyboard_.press(step.key);
+      break;
+    case ScriptStep::Kind::Up:
+      keyboard_.release(step.key);
+      break;
+    case ScriptStep::Kind::Tap:
+      keyboard_.release(step.key);
+      keyboard_.press(step.key);
+      keyboard_.release(step.key);
+      break;
+    case ScriptStep::Kind::Close:
+      raise_close_request();
+      break;
+    case ScriptStep::Kind::Terminate:
+      raise_termination();
+      break;
+    case ScriptStep::Kind::Move:
+      mouse_.move(step.x, step.y);
+      break;
+    case ScriptStep::Kind::Press:
+      mouse_.press(step.key);
+      break;
+    case ScriptStep::Kind::Release:
+      mouse_.release(step.key);
+      break;
+    case ScriptStep::Kind::Wheel:
+      mouse_.scroll(step.key);
+      break;
+  }
+}
+
 // ---- Mouse ----
 
 int Platform::mouse_x() {
-  before_key_query();
-  pump_events();
+  catch_up_input();
   return mouse_.x();
 }
 
 int Platform::mouse_y() {
-  before_key_query();
-  pump_events();
+  catch_up_input();
   return mouse_.y();
 }
 
 bool Platform::mouse_down(int button) {
-  before_key_query();
-  pump_events();
+  catch_up_input();
   return mouse_.down(button);
 }
 
 int Platform::mouse_hit(int button) {
-  before_key_query();
-  pump_events();
+  catch_up_input();
   return mouse_.take_presses(button);
 }
 
 int Platform::mouse_wheel() {
-  before_key_query();
-  pump_events();
+  catch_up_input();
   return mouse_.take_wheel();
 }
 

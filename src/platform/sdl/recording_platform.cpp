@@ -73,44 +73,11 @@ void RecordingPlatform::take_pending() {
   script_ += "wait " + std::to_string(flips() - last_group_flip_) + "\n";
   last_group_flip_ = flips();
   for (const ScriptStep& step : pending_) {
-    switch (step.kind) {
-      case ScriptStep::Kind::Down:
-        keyboard().press(step.key);
-        if (std::find(held_.begin(), held_.end(), step.key) == held_.end()) held_.push_back(step.key);
-        script_ += "down " + key_name(step.key) + "\n";
-        break;
-      case ScriptStep::Kind::Up:
-        keyboard().release(step.key);
-        held_.erase(std::remove(held_.begin(), held_.end(), step.key), held_.end());
-        script_ += "up " + key_name(step.key) + "\n";
-        break;
-      case ScriptStep::Kind::Close:
-        raise_close_request();
-        script_ += "close\n";
-        break;
-      case ScriptStep::Kind::Terminate:
-        raise_termination();
-        script_ += "terminate\n";
-        break;
-      case ScriptStep::Kind::Move:
-        mouse().move(step.x, step.y);
-        script_ += "move " + std::to_string(step.x) + " " + std::to_string(step.y) + "\n";
-        break;
-      case ScriptStep::Kind::Press:
-        mouse().press(step.key);
-        script_ += "press " + button_name(step.key) + "\n";
-        break;
-      case ScriptStep::Kind::Release:
-        mouse().release(step.key);
-        script_ += "release " + button_name(step.key) + "\n";
-        break;
-      case ScriptStep::Kind::Wheel:
-        mouse().scroll(step.key);
-        script_ += "wheel " + std::to_string(step.key) + "\n";
-        break;
-      case ScriptStep::Kind::Tap:  // the window sees presses and releases apart
-        break;
-    }
+    apply_step(step);
+    if (step.kind == ScriptStep::Kind::Down && std::find(held_.begin(), held_.end(), step.key) == held_.end())
+      held_.push_back(step.key);
+    if (step.kind == ScriptStep::Kind::Up) held_.erase(std::remove(held_.begin(), held_.end(), step.key), held_.end());
+    script_ += script_line(step);
   }
   pending_.clear();
 }
