@@ -63,12 +63,17 @@ unsigned char* take_pixels(RawPicture* raw, unsigned width, unsigned height) {
   return raw->rgba;
 }
 
-void release_pixels(RawPicture* raw) {
-  if (raw->pool) {
-    raw->pool->give_back(raw->rgba, std::size_t(raw->width) * std::size_t(raw->height) * 4);
+// A block back to the pool it came from, or freed when it came from none.
+void release_block(BlockPool* pool, std::uint8_t* block, std::size_t bytes) {
+  if (pool) {
+    pool->give_back(block, bytes);
   } else {
-    std::free(raw->rgba);
+    std::free(block);
   }
+}
+
+void release_pixels(RawPicture* raw) {
+  release_block(raw->pool, raw->rgba, std::size_t(raw->width) * std::size_t(raw->height) * 4);
   raw->rgba = nullptr;
 }
 
@@ -410,13 +415,7 @@ Pixels decode_picture(const std::string& path, int largest_side) {
   }
 }
 
-void ReleaseBlock::operator()(std::uint8_t* block) const {
-  if (pool) {
-    pool->give_back(block, bytes);
-  } else {
-    std::free(block);
-  }
-}
+void ReleaseBlock::operator()(std::uint8_t* block) const { release_block(pool.get(), block, bytes); }
 
 DecodedPicture decode_masked_picture(const std::string& path, int largest_side, std::shared_ptr<BlockPool> pool) {
   try {
