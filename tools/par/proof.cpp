@@ -1,12 +1,12 @@
 #include "par/proof.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
 
+#include "common/temp_folder.h"
 #include "replay/replay.h"
 
 namespace par {
@@ -18,24 +18,13 @@ namespace fs = std::filesystem;
 // A copy of the game folder's data/ and maps/, removed when done.
 class Scratch {
  public:
-  explicit Scratch(const fs::path& game_dir) {
-    // A name another run has taken is drawn again rather than shared.
-    for (auto tick = std::chrono::steady_clock::now().time_since_epoch().count();; ++tick) {
-      dir_ = fs::temp_directory_path() / ("kurvenjagd-par-" + std::to_string(tick));
-      if (fs::create_directory(dir_)) break;
-    }
-    for (const char* part : {"data", "maps"}) fs::copy(game_dir / part, dir_ / part, fs::copy_options::recursive);
+  explicit Scratch(const fs::path& game_dir) : folder_("kurvenjagd-par") {
+    for (const char* part : {"data", "maps"}) fs::copy(game_dir / part, dir() / part, fs::copy_options::recursive);
   }
-  ~Scratch() {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
-  const fs::path& dir() const { return dir_; }
+  const fs::path& dir() const { return folder_.folder(); }
 
  private:
-  fs::path dir_;
+  TempFolder folder_;
 };
 
 struct Row {

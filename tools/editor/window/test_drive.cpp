@@ -1,7 +1,5 @@
 #include "editor/window/test_drive.h"
 
-#include <random>
-
 #include "common/working_directory.h"
 #include "game/race/play_game.h"
 #include "game/shell/startup.h"
@@ -38,18 +36,7 @@ void load_race_looks(game::Game& race) {
   race.Area.fill(game::Corner{});
 }
 
-TestDrive::TestDrive() {
-  std::random_device random;
-  do {
-    folder_ = fs::temp_directory_path() / ("kurvenjagd-probefahrt-" + std::to_string(random()));
-  } while (!fs::create_directory(folder_));
-  fs::create_directory(folder_ / "maps");
-}
-
-TestDrive::~TestDrive() {
-  std::error_code ignored;
-  fs::remove_all(folder_, ignored);
-}
+TestDrive::TestDrive() : folder_("kurvenjagd-probefahrt") { fs::create_directory(folder() / "maps"); }
 
 void build_as_it_stands(const TrackDocument& document, const fs::path& track_dir) {
   // The description goes beside the real one, so the files it names are found as there.
@@ -62,8 +49,8 @@ void build_as_it_stands(const TrackDocument& document, const fs::path& track_dir
 }
 
 void TestDrive::race(game::Game& race, const TrackDocument& document) {
-  build_as_it_stands(document, folder_ / "maps" / kTrack);
-  const WorkingDirectory in_drive(folder_);
+  build_as_it_stands(document, folder() / "maps" / kTrack);
+  const WorkingDirectory in_drive(folder());
   game::PlayGame(race, kTrack);
   platform::Platform& p = race.p;
   p.flush_keys();

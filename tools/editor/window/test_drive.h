@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/temp_folder.h"
 #include "editor/track_document.h"
 #include "game/state/game.h"
 
@@ -20,18 +21,15 @@ void build_as_it_stands(const TrackDocument& document, const std::filesystem::pa
 class TestDrive {
  public:
   TestDrive();  // makes its folder under the system's temp folder
-  ~TestDrive();
-  TestDrive(const TestDrive&) = delete;
-  TestDrive& operator=(const TestDrive&) = delete;
 
-  const std::filesystem::path& folder() const { return folder_; }
+  const std::filesystem::path& folder() const { return folder_.folder(); }
 
   // Throws std::exception saying why the track cannot be built; the editor's files stay
   // as they are.
   void race(game::Game& race, const TrackDocument& document);
 
  private:
-  std::filesystem::path folder_;
+  TempFolder folder_;
 };
 
 }  // namespace editor
