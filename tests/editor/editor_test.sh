@@ -24,13 +24,7 @@ printf '1\r\n39\r\nwaldring\r\nWaldring\r\n' >"$work/game/maps/maps.txt"
 start_display
 "$editor" "$work/gerade.png" --add-to "$work/game/maps" --name "Gerade" &
 running=$!
-window=""
-for _ in $(seq 300); do
-  window="$(xdotool search --name '^Kurvenjagd-Editor' 2>/dev/null | head -n1 || true)"
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "no editor window appeared"; exit 1; }
+find_window '^Kurvenjagd-Editor'
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 sleep 1
 at() { xdotool mousemove --window "$window" "$1" "$2"; sleep 0.3; }
@@ -48,12 +42,7 @@ if [ -n "${EDITOR_SCREENSHOT:-}" ]; then import -window "$window" "$EDITOR_SCREE
 xdotool key ctrl+s
 sleep 1
 xdotool key Escape             # saved: it closes without asking
-for _ in $(seq 100); do kill -0 $running 2>/dev/null || break; sleep 0.1; done
-if kill -0 $running 2>/dev/null; then
-  kill $running
-  echo "Escape did not close the saved editor"
-  exit 1
-fi
+expect_exit $running "Escape did not close the saved editor"
 wait $running
 
 description="$work/gerade.txt"
