@@ -69,7 +69,8 @@ TEST_F(BarriersTest, ContactRulesOnOneFrame) {
     g.Geschwindigkeit = c.speed;
     hold(c.keys);
     rec.frame.clear();
-    Reifen(g);
+    draw_barriers(g);
+    brake_at_barriers(g, g, read_controls(hp));
     EXPECT_FLOAT_EQ(g.Geschwindigkeit, float(c.after)) << c.speed << " with " << c.barriers_touched << " barriers";
     EXPECT_EQ(rec.frame.size(), std::size_t(c.barriers_touched));
   }
@@ -81,14 +82,14 @@ TEST_F(BarriersTest, FullThrottleIntoABarrierSlowsToACreep) {
   g.Geschwindigkeit = 8.05456161f;  // top speed
   const double moved[] = {8.0546, 5.4397, 3.6965, 2.5343, 1.7595};
   for (int frame = 1; frame <= 30; ++frame) {
-    Lenkung_und_Gas(g);  // the frame's motion uses this speed
+    Lenkung_und_Gas(g, read_controls(hp), hp.millisecs());  // the frame's motion uses this speed
     if (frame <= 5) {
       EXPECT_NEAR(g.Geschwindigkeit, moved[frame - 1], 5e-5) << frame;
     }
     if (frame >= 27) {
       EXPECT_FLOAT_EQ(g.Geschwindigkeit, 0.065f) << frame;
     }
-    brake_at_barriers(g);
+    brake_at_barriers(g, g, read_controls(hp));
     if (frame == 25) {
       EXPECT_GT(g.Geschwindigkeit, 0.05f);
     }
@@ -102,19 +103,19 @@ TEST_F(BarriersTest, ReversingOrBrakingInContact) {
   wall();
   hold({kR});
   for (int frame = 1; frame <= 3; ++frame) {
-    Lenkung_und_Gas(g);
+    Lenkung_und_Gas(g, read_controls(hp), hp.millisecs());
     EXPECT_FLOAT_EQ(g.Geschwindigkeit, -0.2f);  // backs out at 0.2 a frame
-    brake_at_barriers(g);
+    brake_at_barriers(g, g, read_controls(hp));
     EXPECT_EQ(g.Geschwindigkeit, 0);
   }
   hold({kDown});
   g.Geschwindigkeit = 3;
   for (int frame = 1; frame <= 3; ++frame) {
-    Lenkung_und_Gas(g);
-    brake_at_barriers(g);
+    Lenkung_und_Gas(g, read_controls(hp), hp.millisecs());
+    brake_at_barriers(g, g, read_controls(hp));
     EXPECT_FLOAT_EQ(g.Geschwindigkeit, -0.005f);
   }
-  Lenkung_und_Gas(g);
+  Lenkung_und_Gas(g, read_controls(hp), hp.millisecs());
   EXPECT_EQ(g.Geschwindigkeit, 0);  // the next brake step turns it into a stand
 }
 
@@ -143,7 +144,7 @@ TEST_F(BarriersTest, ContactGeometry) {
     g.player_y = c.player_y;
     g.Kamera_x = c.kamera_x;
     g.Geschwindigkeit = 3;
-    brake_at_barriers(g);
+    brake_at_barriers(g, g, read_controls(hp));
     EXPECT_EQ(g.Geschwindigkeit == 2, c.contact) << c.name;
   }
 }

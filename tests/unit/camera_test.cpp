@@ -61,7 +61,7 @@ TEST_F(CameraTest, CarAtTopSpeedIsDrawnAbout40PixelsAhead) {
   hp.press_key(kUp);
   for (int frame = 0; frame < 200; ++frame) {
     KameraUpdate(g);
-    Lenkung_und_Gas(g);
+    Lenkung_und_Gas(g, read_controls(hp), hp.millisecs());
   }
   rec.frame.clear();
   DrawPlayer(g);

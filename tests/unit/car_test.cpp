@@ -28,7 +28,7 @@ class CarTest : public testing::Test {
     for (int key : keys) hp.press_key(key);
   }
   void frames(int count) {
-    for (int n = 0; n < count; ++n) Lenkung_und_Gas(g);
+    for (int n = 0; n < count; ++n) Lenkung_und_Gas(g, read_controls(hp), hp.millisecs());
   }
 
   platform::HeadlessPlatform hp{false};

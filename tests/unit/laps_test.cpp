@@ -19,7 +19,7 @@ class CheckpointTest : public testing::Test {
   void on_square(int k) {
     g.player_x = float(g.Area[std::size_t(k - 1)].x + 75);
     g.player_y = float(g.Area[std::size_t(k - 1)].y + 75);
-    Kollisionsfelder(g);
+    Kollisionsfelder(g, g, hp.millisecs());
   }
   void clock_at(int millis) { hp.advance_clock(millis - hp.millisecs()); }
 

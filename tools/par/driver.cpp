@@ -1,83 +1,54 @@
 #include "par/driver.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "game/race/barriers.h"
-#include "game/race/camera.h"
-#include "game/race/car.h"
-#include "game/race/laps.h"
-#include "platform/keys.h"
+#include "game/race/physics.h"
+#include "game/race/race_step.h"
 
 namespace par {
 
 namespace {
 
-constexpr int kBucket = 64;  // world pixels
-constexpr int kWorldSide = game::kGridSize * game::kTileSize;
-// Further than the car's half box and the camera's rounding reach.
-constexpr int kReach = 12;
+constexpr int kCell = 64;  // world pixels
+constexpr long long kWorldSide = game::kGridSize * game::kTileSize;
+// Further than a frame's move, the car's half box and the camera's rounding reach.
+constexpr long long kReach = 12 + 9;
+static_assert(game::physics::kTopSpeed + game::physics::kThrottleStep < 9, "a frame's move stays inside the reach");
+
+// The lap clock's values steer nothing the search reads: it counts laps in frames.
+constexpr int kClock = 0;
 
 }  // namespace
 
-Driver::Driver(const TrackRun& track) {
-  game::Game& g = game_;
-  g.Area = track.squares;
-  g.Reifenbreite = track.barrier_width;
-  g.Reifenhoehe = track.barrier_height;
-  all_barriers_ = track.barriers;
-  bucket_columns_ = bucket_rows_ = kWorldSide / kBucket + 1;
-  buckets_.assign(std::size_t(bucket_columns_ * bucket_rows_), {});
-  for (const game::Corner& barrier : track.barriers) {
-    const auto [x, y] = barrier;
-    const int first_column = std::max(0, (x - kReach) / kBucket);
-    const int last_column = std::min(bucket_columns_ - 1, (x + track.barrier_width + kReach) / kBucket);
-    const int first_row = std::max(0, (y - kReach) / kBucket);
-    const int last_row = std::min(bucket_rows_ - 1, (y + track.barrier_height + kReach) / kBucket);
-    for (int row = first_row; row <= last_row; ++row)
-      for (int column = first_column; column <= last_column; ++column)
-        buckets_[std::size_t(row * bucket_columns_ + column)].push_back(barrier);
+Driver::Driver(const TrackRun& track) : whole_(track.track) {
+  columns_ = rows_ = int(kWorldSide / kCell) + 1;
+  game::RaceTrack empty = whole_;
+  empty.ReifenKoordinate.clear();
+  cells_.assign(std::size_t(columns_) * std::size_t(rows_), empty);
+  for (const game::Corner& stack : whole_.ReifenKoordinate) {
+    // In 64 bits: a track file may put a stack anywhere an int reaches.
+    const long long x = stack.x, y = stack.y;
+    const long long first_column = std::max(0LL, (x - kReach) / kCell);
+    const long long last_column = std::min<long long>(columns_ - 1, (x + whole_.Reifenbreite + kReach) / kCell);
+    const long long first_row = std::max(0LL, (y - kReach) / kCell);
+    const long long last_row = std::min<long long>(rows_ - 1, (y + whole_.Reifenhoehe + kReach) / kCell);
+    for (long long row = first_row; row <= last_row; ++row)
+      for (long long column = first_column; column <= last_column; ++column)
+        cells_[std::size_t(row * columns_ + column)].ReifenKoordinate.push_back(stack);
   }
 }
 
-std::vector<game::Corner>& Driver::barriers_near(float x, float y) {
-  const double column = std::floor(double(x) / kBucket), row = std::floor(double(y) / kBucket);
-  if (column < 0 || row < 0 || column >= bucket_columns_ || row >= bucket_rows_) return all_barriers_;
-  return buckets_[std::size_t(row) * std::size_t(bucket_columns_) + std::size_t(column)];
+const game::RaceTrack& Driver::near(float x, float y) const {
+  const double column = std::floor(double(x) / kCell), row = std::floor(double(y) / kCell);
+  if (!(column >= 0 && row >= 0 && column < columns_ && row < rows_)) return whole_;
+  return cells_[std::size_t(row) * std::size_t(columns_) + std::size_t(column)];
 }
 
-void Driver::hold(int key, bool down) {
-  if (down)
-    platform_.press_key(key);
-  else
-    platform_.release_key(key);
-}
-
-Car Driver::frame(const Car& car, Keys keys) {
-  game::Game& g = game_;
-  g.player_x = car.x;
-  g.player_y = car.y;
-  g.Winkel = car.heading;
-  g.Geschwindigkeit = car.speed;
-  g.Lenkung = car.steering;
-  g.Kamera_x = car.camera_x;
-  g.Kamera_y = car.camera_y;
-  g.Naechstes_Kollisionsfeld = car.next_square;
-  g.Runde = car.crossings;
-  g.Neustart = 0;
-  hold(platform::key::kUp, keys.up);
-  hold(platform::key::kDown, keys.down);
-  hold(platform::key::kLeft, keys.left);
-  hold(platform::key::kRight, keys.right);
-
-  game::KameraUpdate(g);
-  game::Lenkung_und_Gas(g);
-  // The barriers near where the car is after moving, the only place the braking looks at it.
-  std::vector<game::Corner>& near = barriers_near(g.player_x, g.player_y);
-  g.ReifenKoordinate.swap(near);
-  game::brake_at_barriers(g);
-  g.ReifenKoordinate.swap(near);
-  game::Kollisionsfelder(g);
-  return car_of(g);
+Car Driver::frame(const Car& car, const Keys& keys) const {
+  Car next = car;
+  game::race_step(next, near(car.player_x, car.player_y), keys, kClock);
+  return next;
 }
 
 }  // namespace par

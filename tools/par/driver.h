@@ -1,34 +1,27 @@
 #pragma once
-// One race frame at a time with the game's own code: the camera, Lenkung_und_Gas, the
-// barriers' braking and Kollisionsfelder on a headless game holding the track. Nothing
-// is drawn.
+// The game's race step for the author-lap search: each frame gets only the tyre stacks
+// near the car, which brakes it exactly as the whole list would.
 #include <vector>
 
-#include "game/state/game.h"
 #include "par/track_run.h"
-#include "platform/sdl/headless_platform.h"
 
 namespace par {
 
 class Driver {
  public:
   explicit Driver(const TrackRun& track);
-  Driver(const Driver&) = delete;
-  Driver& operator=(const Driver&) = delete;
 
-  Car frame(const Car& car, Keys keys);
+  // One race frame from `car` with `keys` held.
+  Car frame(const Car& car, const Keys& keys) const;
 
  private:
-  void hold(int key, bool down);
-  std::vector<game::Corner>& barriers_near(float x, float y);
+  const game::RaceTrack& near(float x, float y) const;
 
-  platform::HeadlessPlatform platform_{false};
-  game::Game game_{platform_};
-  // The braking looks at every barrier each frame; the driver hands it only those a car in
-  // the same bucket of the world could touch, which brakes the car exactly as the whole list.
-  int bucket_columns_ = 0, bucket_rows_ = 0;
-  std::vector<std::vector<game::Corner>> buckets_;  // each in ReifenKoordinate's order
-  std::vector<game::Corner> all_barriers_;
+  game::RaceTrack whole_;
+  // The track once per 64-pixel cell of the world, holding the stacks a car that starts
+  // its frame in the cell could touch, in the file's order.
+  int columns_ = 0, rows_ = 0;
+  std::vector<game::RaceTrack> cells_;
 };
 
 }  // namespace par

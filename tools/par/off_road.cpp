@@ -46,15 +46,15 @@ std::vector<OffRoad> off_road(const std::filesystem::path& track_dir, const Trac
   for (std::size_t i = 0; i <= cars.size(); ++i) {
     bool on_grass = false;
     if (i < cars.size()) {
-      const int x = int(cars[i].x) - game::kWorldOffsetX, y = int(cars[i].y) - game::kWorldOffsetY;
-      on_grass = x >= 0 && y >= 0 && x < track.picture_width && y < track.picture_height && tiles.grass(x, y);
+      const int x = int(cars[i].player_x) - game::kWorldOffsetX, y = int(cars[i].player_y) - game::kWorldOffsetY;
+      on_grass = x >= 0 && y >= 0 && x < track.track.mapwidth && y < track.track.mapheight && tiles.grass(x, y);
     }
     if (on_grass && first < 0) first = int(i);
     if (on_grass || first < 0) continue;
     if (int(i) - first >= least_frames) {
       const Car& middle = cars[std::size_t(first + int(i)) / 2];
-      stretches.push_back(
-          {first, int(i) - first, int(middle.x) - game::kWorldOffsetX, int(middle.y) - game::kWorldOffsetY});
+      stretches.push_back({first, int(i) - first, int(middle.player_x) - game::kWorldOffsetX,
+                           int(middle.player_y) - game::kWorldOffsetY});
     }
     first = -1;
   }

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "game/race/physics.h"
 #include "game/state/text_rules.h"
 #include "game/state/track_format.h"
 #include "par/lap_script.h"
@@ -78,7 +79,7 @@ int par_command(const std::vector<std::string>& args, std::ostream& out, std::os
   std::future<double> bound = std::async(std::launch::async, [&track] { return shortest_lap(track); });
   const Guide guide = lap_guide(track);
   const double bound_route = bound.get();
-  const double bound_seconds = bound_route / 8.0 / 60.0;
+  const double bound_seconds = bound_route / double(game::physics::kTopSpeed) / 60.0;
 
   SearchSettings settings;
   const auto progress = [&](int lap, int frame) {
@@ -87,12 +88,12 @@ int par_command(const std::vector<std::string>& args, std::ostream& out, std::os
   };
   const Car start = track.after_first_frame;
   std::vector<Keys> keys =
-      search_lap(track, guide, start, start.crossings + 1, settings, [&](int frame) { progress(1, frame); });
+      search_lap(track, guide, start, start.Runde + 1, settings, [&](int frame) { progress(1, frame); });
   if (!keys.empty()) {
     // The flying lap: from the first lap's end round once more.
     const Car flying = drive(track, start, keys).back();
     const std::vector<Keys> second =
-        search_lap(track, guide, flying, flying.crossings + 1, settings, [&](int frame) { progress(2, frame); });
+        search_lap(track, guide, flying, flying.Runde + 1, settings, [&](int frame) { progress(2, frame); });
     keys.insert(keys.end(), second.begin(), second.end());
   }
   err << "\n";

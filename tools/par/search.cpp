@@ -4,16 +4,16 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <memory>
 #include <thread>
 
+#include "game/race/physics.h"
 #include "par/driver.h"
 
 namespace par {
 
 namespace {
 
-constexpr float kTopSpeed = 8;
+using game::physics::kThrottleStep, game::physics::kTopSpeed;
 
 const std::array<Keys, 9> kChoices = [] {
   std::array<Keys, 9> choices{};
@@ -27,20 +27,21 @@ const std::array<Keys, 9> kChoices = [] {
 // Frames still to go, estimated: the route left at top speed, and the time lost reaching
 // top speed from this one (accelerating by 0.07 a frame).
 float time_to_go(const Guide& guide, const Car& car) {
-  const long long cell = guide.grid.cell_of(car.x, car.y);
-  const float route = cell < 0 ? kNoRoute : guide.route.to_go[std::size_t(car.next_square - 1)][std::size_t(cell)];
+  const long long cell = guide.grid.cell_of(car.player_x, car.player_y);
+  const float route =
+      cell < 0 ? kNoRoute : guide.route.to_go[std::size_t(car.Naechstes_Kollisionsfeld - 1)][std::size_t(cell)];
   if (route >= kNoRoute) return 1e9f;
-  const float missing = kTopSpeed - std::max(0.0f, car.speed);
-  return route / kTopSpeed + missing * missing / (2 * 0.07f * kTopSpeed);
+  const float missing = kTopSpeed - std::max(0.0f, car.Geschwindigkeit);
+  return route / kTopSpeed + missing * missing / (2 * kThrottleStep * kTopSpeed);
 }
 
 // Cars in the same small cell of place, heading and speed drive alike: one stays.
 std::uint64_t likeness(const Car& car) {
-  const auto x = std::uint64_t(std::int64_t(std::floor(car.x / 3.0f)) & 0xFFFF);
-  const auto y = std::uint64_t(std::int64_t(std::floor(car.y / 3.0f)) & 0xFFFF);
-  const auto heading = std::uint64_t(std::int64_t(std::floor(car.heading / 4.0f)) & 0xFF);
-  const auto speed = std::uint64_t(std::int64_t(std::floor(car.speed * 4.0f)) & 0x3F);
-  return (x << 48) | (y << 32) | (heading << 24) | (speed << 18) | std::uint64_t(car.next_square);
+  const auto x = std::uint64_t(std::int64_t(std::floor(car.player_x / 3.0f)) & 0xFFFF);
+  const auto y = std::uint64_t(std::int64_t(std::floor(car.player_y / 3.0f)) & 0xFFFF);
+  const auto heading = std::uint64_t(std::int64_t(std::floor(car.Winkel / 4.0f)) & 0xFF);
+  const auto speed = std::uint64_t(std::int64_t(std::floor(car.Geschwindigkeit * 4.0f)) & 0x3F);
+  return (x << 48) | (y << 32) | (heading << 24) | (speed << 18) | std::uint64_t(car.Naechstes_Kollisionsfeld);
 }
 
 struct Node {
@@ -61,22 +62,21 @@ struct Candidate {
 std::vector<Keys> search_lap(const TrackRun& track, const Guide& guide, const Car& start, int crossings,
                              const SearchSettings& settings, const std::function<void(int frame)>& progress) {
   const int threads = std::max(1, settings.threads);
-  std::vector<std::unique_ptr<Driver>> drivers;
-  for (int i = 0; i < threads; ++i) drivers.push_back(std::make_unique<Driver>(track));
+  const Driver driver(track);
 
   std::vector<std::vector<Node>> layers{{Node{-1, 0, start}}};
   const int step = settings.frames_per_decision;
   for (int frame = 0; frame < settings.most_frames; frame += step) {
     const std::vector<Node>& beam = layers.back();
     std::vector<Candidate> candidates(beam.size() * kChoices.size());
-    const auto expand = [&](std::size_t first, std::size_t last, Driver& driver) {
+    const auto expand = [&](std::size_t first, std::size_t last) {
       for (std::size_t i = first; i < last; ++i) {
         const int parent = int(i / kChoices.size()), choice = int(i % kChoices.size());
         Car car = beam[std::size_t(parent)].car;
         int finished_after = 0;
         for (int f = 1; f <= step && finished_after == 0; ++f) {
           car = driver.frame(car, kChoices[std::size_t(choice)]);
-          if (car.crossings >= crossings) finished_after = f;
+          if (car.Runde >= crossings) finished_after = f;
         }
         candidates[i] = {{parent, choice, car}, time_to_go(guide, car), finished_after, likeness(car)};
       }
@@ -85,8 +85,8 @@ std::vector<Keys> search_lap(const TrackRun& track, const Guide& guide, const Ca
     const std::size_t share = (candidates.size() + std::size_t(threads) - 1) / std::size_t(threads);
     for (int t = 1; t < threads; ++t)
       workers.emplace_back(expand, std::min(candidates.size(), share * std::size_t(t)),
-                           std::min(candidates.size(), share * std::size_t(t + 1)), std::ref(*drivers[std::size_t(t)]));
-    expand(0, std::min(candidates.size(), share), *drivers[0]);
+                           std::min(candidates.size(), share * std::size_t(t + 1)));
+    expand(0, std::min(candidates.size(), share));
     for (std::thread& worker : workers) worker.join();
     if (progress) progress(frame + step);
 
@@ -136,7 +136,7 @@ std::vector<Keys> search_lap(const TrackRun& track, const Guide& guide, const Ca
 }
 
 std::vector<Car> drive(const TrackRun& track, const Car& start, const std::vector<Keys>& keys) {
-  Driver driver(track);
+  const Driver driver(track);
   std::vector<Car> cars;
   Car car = start;
   for (const Keys& held : keys) {

@@ -11,18 +11,18 @@ constexpr int kMargin = 300;  // the car may drive round the picture's edge
 
 CellGrid grid_round(const TrackRun& track, double cell, double widen) {
   CellGrid grid(game::kWorldOffsetX - kMargin, game::kWorldOffsetY - kMargin,
-                game::kWorldOffsetX + track.picture_width + kMargin,
-                game::kWorldOffsetY + track.picture_height + kMargin, cell);
+                game::kWorldOffsetX + track.track.mapwidth + kMargin,
+                game::kWorldOffsetY + track.track.mapheight + kMargin, cell);
   std::vector<Box> barriers;
-  for (const game::Corner& barrier : track.barriers)
-    barriers.push_back(barrier_reach(barrier.x, barrier.y, track.barrier_width, track.barrier_height, widen));
+  for (const game::Corner& barrier : track.track.ReifenKoordinate)
+    barriers.push_back(barrier_reach(barrier.x, barrier.y, track.track.Reifenbreite, track.track.Reifenhoehe, widen));
   grid.close_covered(barriers);
   return grid;
 }
 
 Touch squares(const TrackRun& track, double widen) {
   Touch touch{};
-  for (std::size_t k = 0; k < 3; ++k) touch[k] = square_reach(track.squares[k].x, track.squares[k].y, widen);
+  for (std::size_t k = 0; k < 3; ++k) touch[k] = square_reach(track.track.Area[k].x, track.track.Area[k].y, widen);
   return touch;
 }
 

@@ -16,12 +16,6 @@ struct Stop {};
 
 }  // namespace
 
-Car car_of(const game::Game& g) {
-  return {g.player_x, g.player_y, g.Winkel,   g.Geschwindigkeit,
-          g.Lenkung,  g.Kamera_x, g.Kamera_y, g.Naechstes_Kollisionsfeld,
-          g.Runde};
-}
-
 std::string menu_script(int menu_position) {
   std::string script;
   for (int i = 1; i < menu_position; ++i) script += "tap Right\nwait 1\n";
@@ -45,13 +39,8 @@ TrackRun start_track(const std::filesystem::path& track_dir) {
   p.set_script(platform::parse_key_script(menu_script(run.menu_position) + "wait 1000000\n"));
   game::Game g(p);
   g.race_frame_done = [&](const game::Game& raced) {
-    run.after_first_frame = car_of(raced);
-    run.squares = raced.Area;
-    run.barriers = raced.ReifenKoordinate;
-    run.barrier_width = raced.Reifenbreite;
-    run.barrier_height = raced.Reifenhoehe;
-    run.picture_width = raced.mapwidth;
-    run.picture_height = raced.mapheight;
+    run.after_first_frame = raced;
+    run.track = raced;
     throw Stop{};
   };
   try {

@@ -7,35 +7,23 @@
 #include <string>
 #include <vector>
 
+#include "game/race/controls.h"
 #include "game/state/game.h"
 
 namespace par {
 
-// Held keys for one race frame.
-struct Keys {
-  bool up = false, down = false, left = false, right = false;
-  bool operator==(const Keys&) const = default;
-};
+// Held keys for one race frame; the search never reverses.
+using Keys = game::Controls;
 
-// What a race frame changes, as the race code keeps it.
-struct Car {
-  float x = 0, y = 0, heading = 0, speed = 0, steering = 0, camera_x = 0, camera_y = 0;
-  int next_square = 1;  // Naechstes_Kollisionsfeld
-  int crossings = 0;    // Runde
-};
-
-// The car as a game holds it after a frame.
-Car car_of(const game::Game& g);
+// What a race frame changes: the car, the camera and the laps counted (Runde).
+using Car = game::RaceState;
 
 struct TrackRun {
-  std::filesystem::path game_dir;         // holds data/ and maps/
-  std::string folder;                     // the track's folder under maps/
-  int menu_position = 1;                  // 1: the first track of the menu
-  Car after_first_frame;                  // the first race frame holds Up, which starts the clock
-  std::array<game::Corner, 3> squares{};  // Area
-  std::vector<game::Corner> barriers;     // ReifenKoordinate
-  int barrier_width = 0, barrier_height = 0;
-  int picture_width = 0, picture_height = 0;  // mapwidth, mapheight
+  std::filesystem::path game_dir;  // holds data/ and maps/
+  std::string folder;              // the track's folder under maps/
+  int menu_position = 1;           // 1: the first track of the menu
+  Car after_first_frame;           // the first race frame holds Up, which starts the clock
+  game::RaceTrack track;
 };
 
 // The script's start: picks the track in the menu, starts it and passes the loaded

@@ -1,5 +1,6 @@
 #include "game/race/camera.h"
 
+#include "game/race/physics.h"
 #include "game/state/geometry.h"
 #include "game/state/track_format.h"
 
@@ -16,8 +17,9 @@ static_assert(game::kWorldOffsetY == game::kFillerCellsBefore * kTileSize - plat
 
 // One fifth of the remaining distance per frame; never passes the target.
 float eased(float camera, float target) {
-  if (camera > target) camera = float(double(camera) - (double(camera) - double(target)) / 5.0);
-  if (camera < target) camera = float(double(camera) + (double(target) - double(camera)) / 5.0);
+  using physics::kCameraEasing;
+  if (camera > target) camera = float(double(camera) - (double(camera) - double(target)) / kCameraEasing);
+  if (camera < target) camera = float(double(camera) + (double(target) - double(camera)) / kCameraEasing);
   return camera;
 }
 
@@ -30,17 +32,17 @@ const platform::Image* tile(const Game& g, long long col, long long row) {
 
 }  // namespace
 
-double screen_x(const Game& g, double world_x) {
-  return double(platform::Platform::kWidth / 2) + (world_x - double(g.Kamera_x));
+double screen_x(const RaceState& r, double world_x) {
+  return double(platform::Platform::kWidth / 2) + (world_x - double(r.Kamera_x));
 }
 
-double screen_y(const Game& g, double world_y) {
-  return double(platform::Platform::kHeight / 2) + (world_y - double(g.Kamera_y));
+double screen_y(const RaceState& r, double world_y) {
+  return double(platform::Platform::kHeight / 2) + (world_y - double(r.Kamera_y));
 }
 
-void KameraUpdate(Game& g) {
-  g.Kamera_x = eased(g.Kamera_x, g.player_x);
-  g.Kamera_y = eased(g.Kamera_y, g.player_y);
+void KameraUpdate(RaceState& r) {
+  r.Kamera_x = eased(r.Kamera_x, r.player_x);
+  r.Kamera_y = eased(r.Kamera_y, r.player_y);
 }
 
 void DrawMap(Game& g) {

@@ -5,11 +5,11 @@ namespace game {
 
 // Where a world point lies on the screen of this frame's camera, which looks at the
 // screen's centre.
-double screen_x(const Game& g, double world_x);
-double screen_y(const Game& g, double world_y);
+double screen_x(const RaceState& r, double world_x);
+double screen_y(const RaceState& r, double world_y);
 
 // Eases the camera a fifth of the way towards the car, each axis on its own.
-void KameraUpdate(Game& g);
+void KameraUpdate(RaceState& r);
 
 // Draws the 8 x 6 block of tiles around the camera, column by column. Cells outside the
 // grid, or without a picture, are left undrawn.

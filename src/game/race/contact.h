@@ -10,11 +10,11 @@ struct Box {
 };
 
 // The car's box, 16 pixels square around its centre.
-Box car_box(const Game& g);
+Box car_box(const RaceState& r);
 
 // A box whose top-left corner lies at a world corner, its screen position truncated
 // towards zero.
-Box box_at(const Game& g, Corner corner, int width, int height);
+Box box_at(const RaceState& r, Corner corner, int width, int height);
 
 // Edges count: boxes that only touch overlap.
 bool overlap(const Box& a, const Box& b);

@@ -8,27 +8,29 @@ namespace game {
 namespace {
 
 // Square k, counted from 1 as Naechstes_Kollisionsfeld counts them.
-Box square(const Game& g, int k) { return box_at(g, g.Area[std::size_t(k - 1)], kSquareSize, kSquareSize); }
+Box square(const RaceState& r, const RaceTrack& track, int k) {
+  return box_at(r, track.Area[std::size_t(k - 1)], kSquareSize, kSquareSize);
+}
 
-// Lap time in seconds from a start clock value, read from the clock now.
-float seconds_since(Game& g, float start) { return float((double(g.p.millisecs()) - double(start)) / 1000.0); }
+// Lap time in seconds from a start clock value to the clock `now`.
+float seconds_since(int now, float start) { return float((double(now) - double(start)) / 1000.0); }
 
-void count_crossing(Game& g) {
-  g.Runde = g.Runde + 1;
-  g.Naechstes_Kollisionsfeld = 2;
-  if (g.Runde > 1) g.Letzte_Runde = seconds_since(g, g.Aktuelle_Zeit);
-  if (g.Neustart == 0) g.Aktuelle_Zeit = seconds_since(g, g.Aktuelle_Zeit);  // now the finished lap's time
-  if (g.Aktuelle_Zeit < g.Beste_Zeit && g.Neustart == 0 && g.Runde > 1) g.Beste_Zeit = g.Aktuelle_Zeit;
-  if (g.Runde == 2 && g.Neustart == 0 && g.Beste_Zeit == 0) g.Beste_Zeit = g.Aktuelle_Zeit;
-  if (g.Neustart == 0) g.Aktuelle_Zeit = float(g.p.millisecs());  // the next lap starts now
+void count_crossing(RaceState& r, int now) {
+  r.Runde = r.Runde + 1;
+  r.Naechstes_Kollisionsfeld = 2;
+  if (r.Runde > 1) r.Letzte_Runde = seconds_since(now, r.Aktuelle_Zeit);
+  if (r.Neustart == 0) r.Aktuelle_Zeit = seconds_since(now, r.Aktuelle_Zeit);  // now the finished lap's time
+  if (r.Aktuelle_Zeit < r.Beste_Zeit && r.Neustart == 0 && r.Runde > 1) r.Beste_Zeit = r.Aktuelle_Zeit;
+  if (r.Runde == 2 && r.Neustart == 0 && r.Beste_Zeit == 0) r.Beste_Zeit = r.Aktuelle_Zeit;
+  if (r.Neustart == 0) r.Aktuelle_Zeit = float(now);  // the next lap starts now
 }
 
 }  // namespace
 
-void Kollisionsfelder(Game& g) {
-  if (overlap(car_box(g), square(g, 1)) && g.Naechstes_Kollisionsfeld == 1) count_crossing(g);
-  if (overlap(car_box(g), square(g, 2)) && g.Naechstes_Kollisionsfeld == 2) g.Naechstes_Kollisionsfeld = 3;
-  if (overlap(car_box(g), square(g, 3)) && g.Naechstes_Kollisionsfeld == 3) g.Naechstes_Kollisionsfeld = 1;
+void Kollisionsfelder(RaceState& r, const RaceTrack& track, int now) {
+  if (overlap(car_box(r), square(r, track, 1)) && r.Naechstes_Kollisionsfeld == 1) count_crossing(r, now);
+  if (overlap(car_box(r), square(r, track, 2)) && r.Naechstes_Kollisionsfeld == 2) r.Naechstes_Kollisionsfeld = 3;
+  if (overlap(car_box(r), square(r, track, 3)) && r.Naechstes_Kollisionsfeld == 3) r.Naechstes_Kollisionsfeld = 1;
 }
 
 }  // namespace game

@@ -4,11 +4,11 @@
 
 #include "game/race/barriers.h"
 #include "game/race/camera.h"
-#include "game/race/car.h"
 #include "game/race/folder_name.h"
 #include "game/race/hud.h"
 #include "game/race/laps.h"
 #include "game/race/loading_screens.h"
+#include "game/race/race_step.h"
 #include "game/race/save_back.h"
 #include "game/race/save_failure.h"
 #include "game/race/track_loader.h"
@@ -44,14 +44,17 @@ void load_track(Game& g, const std::u16string& mapname) {
 }  // namespace
 
 void race_frame_work(Game& g) {
+  const Controls keys = read_controls(g.p);
+  const int now = g.p.millisecs();
   g.p.cls();
-  KameraUpdate(g);
+  move_car(g, g, keys, now);
+  // The drawing reads the camera and the car after the move; the HUD still shows the lap
+  // timing of before this frame's squares, so Kollisionsfelder comes after it.
   DrawMap(g);
-  Lenkung_und_Gas(g);
-  Reifen(g);
+  draw_barriers(g);
   DrawPlayer(g);
   Anzeige(g);
-  Kollisionsfelder(g);
+  Kollisionsfelder(g, g, now);
   if (g.race_frame_done) g.race_frame_done(g);
 }
 

@@ -9,7 +9,8 @@ namespace game {
 // leaves, writes the best time back and resets the race.
 void PlayGame(Game& g, const std::u16string& mapname);
 
-// One race frame up to its flip: tiles, car, barriers, HUD and lap timing, in that order.
+// One race frame up to its flip: the keys, the car's move, the drawing (tiles, barriers,
+// car, HUD), then the lap timing.
 void race_frame_work(Game& g);
 
 }  // namespace game

@@ -24,7 +24,36 @@ struct Corner {
   bool operator==(const Corner&) const = default;
 };
 
-struct Game {
+// What a race frame changes: the car, the camera and the lap timing. The race step works
+// on this alone, so a tool can keep many of them side by side.
+struct RaceState {
+  // ---- Car and camera (world pixels) ----
+  float player_x = 0, player_y = 0;
+  float Winkel = 0;           // heading in degrees; 0 drives down the screen, 90 left
+  float Geschwindigkeit = 0;  // pixels per frame, negative when reversing
+  float Lenkung = 0;          // hundredths of a degree of heading change per frame
+  float Kamera_x = 0, Kamera_y = 0;
+
+  // ---- Lap timing ----
+  int Naechstes_Kollisionsfeld = 1;  // 1, 2 or 3: Area[Naechstes_Kollisionsfeld - 1] counts next
+  int Runde = 0;
+  float Aktuelle_Zeit = 0;  // clock at the lap's start; 0: no lap running
+  float Letzte_Runde = 0;
+  float Beste_Zeit = 0;  // seconds; 0: none
+  int Neustart = 0;      // 1 until the first accelerate of a race
+};
+
+// What a race frame reads of the track: its size, the squares and the tyre stacks.
+struct RaceTrack {
+  int mapwidth = 0, mapheight = 0;
+  std::array<Corner, 3> Area{};          // the checkpoint squares in lap order, start/finish first
+  std::vector<Corner> ReifenKoordinate;  // one per tyre stack (ReifenAnzahl of them), in the file's order
+  int Reifenbreite = 0, Reifenhoehe = 0;
+};
+
+// The race state and the race's track, and everything else the program keeps: the
+// pictures, fonts and the menu.
+struct Game : RaceState, RaceTrack {
   explicit Game(platform::Platform& platform) : p(platform) {}
   platform::Platform& p;
 
@@ -36,29 +65,10 @@ struct Game {
   platform::FontPtr Font_ganzgross;      // menu and help headings, 30 px
   platform::FontPtr Font_ganzganzgross;  // loading screens, 60 px
 
-  // ---- Car and camera (world pixels) ----
-  float player_x = 0, player_y = 0;
-  float Winkel = 0;           // heading in degrees; 0 drives down the screen, 90 left
-  float Geschwindigkeit = 0;  // pixels per frame, negative when reversing
-  float Lenkung = 0;          // hundredths of a degree of heading change per frame
-  float Kamera_x = 0, Kamera_y = 0;
+  // ---- Pictures of the race ----
   platform::ImagePtr Auto;  // the car, nose down, handle at its centre
-
-  // ---- Track ----
-  int mapwidth = 0, mapheight = 0;
   std::array<std::array<platform::ImagePtr, game::kGridSize>, game::kGridSize> Map;  // [column][row]
-  std::array<Corner, 3> Area{};          // the checkpoint squares in lap order, start/finish first
-  int Naechstes_Kollisionsfeld = 1;      // 1, 2 or 3: Area[Naechstes_Kollisionsfeld - 1] counts next
-  std::vector<Corner> ReifenKoordinate;  // one per tyre stack (ReifenAnzahl of them), in the file's order
   platform::ImagePtr ReifenGrafik;
-  int Reifenbreite = 0, Reifenhoehe = 0;
-
-  // ---- Lap timing ----
-  int Runde = 0;
-  float Aktuelle_Zeit = 0;  // clock at the lap's start; 0: no lap running
-  float Letzte_Runde = 0;
-  float Beste_Zeit = 0;  // seconds; 0: none
-  int Neustart = 0;      // 1 until the first accelerate of a race
 
   // ---- Catalogue and menu ----
   int MapAnzahl = 0;

@@ -26,20 +26,19 @@ IdealLine search(const par::TrackRun& track, const fs::path& track_dir, const st
   par::SearchSettings settings;
   const par::Guide guide = par::lap_guide(track);
   const par::Car start = track.after_first_frame;
-  const std::vector<par::Keys> first = par::search_lap(track, guide, start, start.crossings + 1, settings, check_stop);
+  const std::vector<par::Keys> first = par::search_lap(track, guide, start, start.Runde + 1, settings, check_stop);
   IdealLine line;
   if (first.empty()) {
     line.problem = "Keine Runde gefunden: Fahren die Felder 1, 2, 3 in Fahrtrichtung?";
     return line;
   }
   const par::Car flying = par::drive(track, start, first).back();
-  const std::vector<par::Keys> second =
-      par::search_lap(track, guide, flying, flying.crossings + 1, settings, check_stop);
+  const std::vector<par::Keys> second = par::search_lap(track, guide, flying, flying.Runde + 1, settings, check_stop);
   // Where no flying lap is found, as par does, the lap from the standing start stands.
   line.from_standing_start = second.empty();
   const std::vector<par::Car> cars =
       second.empty() ? par::drive(track, start, first) : par::drive(track, flying, second);
-  for (const par::Car& car : cars) line.points.push_back(on_picture(car.x, car.y));
+  for (const par::Car& car : cars) line.points.push_back(on_picture(car.player_x, car.player_y));
   line.frames = int(cars.size());
   // A second and a half on grass (some 700 pixels) is a likely short cut.
   for (const par::OffRoad& stretch : par::off_road(track_dir, track, cars, 90))
