@@ -311,9 +311,15 @@ TEST_F(MapsDir, BuildRefusesDescriptionsItCannotPlace) {
       {start + squares + "barrier 5000 5000\n", "line 5: the 28 x 28 barrier at (5000, 5000) reaches past"},
       {start + squares + "barrier 10 10\nbarrier -300 -300\n", "line 6: the 28 x 28 barrier at (-300, -300)"},
       {start + squares + "barrier 373 0\n", "line 5: the 28 x 28 barrier at (373, 0) reaches past"},
-      // Numbers that would wrap, or never read back, once written into data.txt.
-      {start + squares + "barrier 3 2147483647\n", "line 5: the 28 x 28 barrier at (3, 2147483647) reaches past"},
+      // Numbers that would wrap, or never read back, once written into data.txt; positions
+      // no picture reaches, which overflowed the editor's drawing.
+      {start + squares + "barrier 3 2147483647\n", "line 5: \"2147483647\" is farther than 1000000 pixels"},
       {start + squares + "barrier 3 2147483648\n", "line 5: \"2147483648\" is not a whole number"},
+      {start + "square 2147483500 225\nsquare 250 0\nsquare 250 250\n", "line 2: \"2147483500\" is farther than"},
+      {start + squares + "barrier -1000001 0\n", "line 5: \"-1000001\" is farther than 1000000 pixels"},
+      {start + squares + "barrier 1000000 -1000000\n", "line 5: the 28 x 28 barrier at (1000000, -1000000) reaches"},
+      {"start 3000000000 200 270\n" + squares, "line 1: \"3000000000\" is farther than 1000000 pixels"},
+      {"start 200 -1000000.5 270\n" + squares, "line 1: \"-1000000.5\" is farther than 1000000 pixels"},
       {"start 200 200 inf\n" + squares, "line 1: \"inf\" is not a number"},
       {"start 200 200 nan\n" + squares, "line 1: \"nan\" is not a number"},
       {"start 200 200 1e39\n" + squares, "line 1: \"1e39\" is not a number"},
