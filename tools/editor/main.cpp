@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/files.h"
 #include "platform/sdl/headless_platform.h"
 #include "platform/sdl/window_platform.h"
+#include "platform/termination.h"
 #include "track_folder/tyre_stack.h"
 #include "trackkit/build.h"
 #include "trackkit/latin1_names.h"
@@ -56,6 +58,10 @@ std::unique_ptr<platform::Platform> make_platform(const editor::EditorArgs& args
 }
 
 int edit(const editor::EditorArgs& args) {
+  // In a window SDL turns SIGTERM and SIGINT into a termination request; headless this
+  // does, so the loop ends and the test drive's folder goes either way.
+  std::optional<platform::DeferTermination> deferred;
+  if (!args.script.empty()) deferred.emplace();
   const editor::TrackFiles files =
       args.track_dir.empty()
           ? editor::TrackFiles{args.picture, args.description, args.maps_dir, menu_name(args), "", args.replace}

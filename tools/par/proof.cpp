@@ -10,6 +10,7 @@
 #include "common/temp_folder.h"
 #include "game/race/folder_name.h"
 #include "platform/files.h"
+#include "platform/termination.h"
 #include "replay/replay.h"
 #include "trackkit/track_files.h"
 
@@ -73,6 +74,8 @@ std::vector<Row> read_trace(const fs::path& path) {
 }  // namespace
 
 ProvenLap prove(const fs::path& game_dir, const std::string& raced, const std::string& script, const fs::path& line) {
+  // A SIGTERM ends the replayed game as it ends a race; the copy goes before it takes effect.
+  const platform::DeferTermination deferred;
   const Scratch scratch(game_dir, raced);
   replay::Options options;
   options.game_dir = scratch.dir();
