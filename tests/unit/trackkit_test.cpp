@@ -362,7 +362,8 @@ TEST_F(MapsDir, BuildRefusesAPictureTooLargeNamingThePicture) {
                           "\0\0\0\0IEND\xae\x42\x60\x82",
                           69));
   write_circuit_picture(path("reifen.png"), 1025, 28);
-  write_bytes(root_ / "reifen.txt", read_bytes(root_ / "kurs.txt") + "barrier-picture reifen.png\n");
+  write_bytes(root_ / "reifen.txt",
+              "start 75 75 270\nsquare 0 0\nsquare 250 0\nsquare 250 250\nbarrier-picture reifen.png\n");
   struct Case {
     std::string picture, description, refused, problem;
   };
