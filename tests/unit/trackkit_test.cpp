@@ -358,14 +358,36 @@ TEST_F(MapsDir, BuildTakesWhatEditorsWriteAndWarnsOfAnUntimedStart) {
                           "to square 1 that no lap time counts\n");
 }
 
+// Refused by the size its header gives, before its rows are decoded: the 69 bytes of
+// huge.png claim 8192 x 8192 pixels, which would take 256 MiB and seconds to decode.
 TEST_F(MapsDir, BuildRefusesAPictureTooLargeNamingThePicture) {
   write_circuit_picture(path("wide.png"), 5001, 10);
-  try {
-    trackkit::build_track(path("wide.png"), path("kurs.txt"), path("out"));
-    ADD_FAILURE();
-  } catch (const platform::FileError& error) {
-    EXPECT_EQ(error.path(), path("wide.png"));
-    EXPECT_EQ(error.problem(), "5001 x 10 pixels; at most 5000 x 5000 fit the game");
+  write_bytes(root_ / "huge.png",
+              std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x20\0\0\0\x20\0\x08\x02\0\0\0\xfd\xc8\x5d\x0e"
+                          "\0\0\0\x0cIDAT\x78\x9c\x63\x60\xa0\x0c\0\0\0\x40\0\x01\xb7\x34\x7c\xef"
+                          "\0\0\0\0IEND\xae\x42\x60\x82",
+                          69));
+  write_circuit_picture(path("reifen.png"), 1025, 28);
+  write_bytes(root_ / "reifen.txt",
+              "start 75 75 270\nsquare 0 0\nsquare 250 0\nsquare 250 250\nbarrier-picture reifen.png\n");
+  struct Case {
+    std::string picture, description, refused, problem;
+  };
+  const Case cases[] = {
+      {"wide.png", "kurs.txt", "wide.png", "5001 x 10 pixels; this picture may be at most 5000 x 5000"},
+      {"huge.png", "kurs.txt", "huge.png", "8192 x 8192 pixels; this picture may be at most 5000 x 5000"},
+      // The game takes no barrier picture wider than this.
+      {"kurs.png", "reifen.txt", "reifen.png", "1025 x 28 pixels; this picture may be at most 1024 x 1024"},
+  };
+  for (const Case& c : cases) {
+    try {
+      trackkit::build_track(path(c.picture), path(c.description), path("out"));
+      ADD_FAILURE() << c.refused;
+    } catch (const platform::FileError& error) {
+      EXPECT_EQ(error.path(), path(c.refused));
+      EXPECT_EQ(error.problem(), c.problem);
+    }
+    EXPECT_FALSE(fs::exists(root_ / "out"));
   }
 }
 

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string_view>
 #include <utility>
 
@@ -16,6 +15,7 @@
 #include "pictures/pictures.h"
 #include "platform/display_error.h"
 #include "platform/file_error.h"
+#include "platform/files.h"
 #include "platform/key_script.h"
 #include "platform/sdl/headless_platform.h"
 #include "platform/sdl/recording_platform.h"
@@ -308,12 +308,14 @@ std::pair<long, fs::path> flip_and_file(const std::string& option, const std::st
   return {*flip, value.substr(colon + 1)};
 }
 
+// Through read_file like every file the game reads: a script shared with a track can be a
+// pipe, a link to a device or gigabytes long.
 std::string read_script(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in) throw UsageError{"cannot read the script " + path.string()};
-  return text.str();
+  try {
+    return platform::read_file(path.string(), platform::kLargestTextFile);
+  } catch (const platform::FileError& error) {
+    throw UsageError{"cannot read the script " + std::string(error.what())};
+  }
 }
 
 // Fills the options; throws UsageError. Returns false when only the usage was asked for.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "game/state/picture_sizes.h"
 #include "game/state/track_format.h"
 #include "platform/file_error.h"
 #include "track_folder/track_folder.h"
@@ -31,7 +32,7 @@ pictures::Pixels solid_tile(const Colour& colour) {
 
 pictures::Pixels filler_for(const Description& description, const pictures::Pixels& picture) {
   if (description.filler_picture.empty()) return solid_tile(description.filler_colour.value_or(edge_colour(picture)));
-  pictures::Pixels filler = pictures::decode_picture(description.filler_picture);
+  pictures::Pixels filler = pictures::decode_picture(description.filler_picture, game::kLargestTileSide);
   if (filler.width != game::kTileSize || filler.height != game::kTileSize)
     throw platform::FileError(description.filler_picture, "the filler picture is " + std::to_string(filler.width) +
                                                               " x " + std::to_string(filler.height) +
@@ -118,15 +119,11 @@ void make_room(const std::string& out_dir, bool replace) {
 std::vector<std::string> build_track(const std::string& picture_path, const std::string& description_path,
                                      const std::string& out_dir, bool replace) {
   const Description description = read_description(description_path);
-  const pictures::Pixels picture = pictures::decode_picture(picture_path);
-  if (picture.width > track_folder::kLargestPicture || picture.height > track_folder::kLargestPicture)
-    throw platform::FileError(picture_path, std::to_string(picture.width) + " x " + std::to_string(picture.height) +
-                                                " pixels; at most " + std::to_string(track_folder::kLargestPicture) +
-                                                " x " + std::to_string(track_folder::kLargestPicture) +
-                                                " fit the game");
-  const pictures::Pixels barrier = description.barrier_picture.empty()
-                                       ? track_folder::tyre_stack(kDefaultBarrierSize)
-                                       : pictures::decode_picture(description.barrier_picture);
+  const pictures::Pixels picture = pictures::decode_picture(picture_path, track_folder::kLargestPicture);
+  const pictures::Pixels barrier =
+      description.barrier_picture.empty()
+          ? track_folder::tyre_stack(kDefaultBarrierSize)
+          : pictures::decode_picture(description.barrier_picture, game::kLargestBarrierSide);
   const std::vector<std::string> warnings = check_places(description_path, description, picture, barrier);
   const pictures::Pixels filler = filler_for(description, picture);
   make_room(out_dir, replace);

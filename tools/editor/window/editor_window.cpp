@@ -26,7 +26,7 @@ class EditorLoop {
         document_(document),
         looks_(looks),
         drive_(drive),
-        ideal_search_(drive.folder().string() + "-ideallinie"),
+        ideal_search_(drive.folder() / "ideallinie"),
         editing_(document) {
     fit();
   }
