@@ -354,12 +354,53 @@ TEST_F(MapsDir, BuildTakesWhatEditorsWriteAndWarnsOfAnUntimedStart) {
 
 TEST_F(MapsDir, BuildRefusesAPictureTooLargeNamingThePicture) {
   write_circuit_picture(path("wide.png"), 5001, 10);
-  try {
-    trackkit::build_track(path("wide.png"), path("kurs.txt"), path("out"));
-    ADD_FAILURE();
-  } catch (const platform::FileError& error) {
-    EXPECT_EQ(error.path(), path("wide.png"));
-    EXPECT_EQ(error.problem(), "5001 x 10 pixels; at most 5000 x 5000 fit the game");
+  write_circuit_picture(path("wide-barrier.png"), 1025, 10);  // the game loads 1024 at most
+  write_bytes(root_ / "wide-barrier.txt", read_bytes(root_ / "kurs.txt") + "barrier-picture wide-barrier.png\n");
+  const struct {
+    const char* picture;
+    const char* description;
+    const char* refused;
+    const char* problem;
+  } cases[] = {
+      {"wide.png", "kurs.txt", "wide.png", "5001 x 10 pixels; at most 5000 x 5000 fit the game"},
+      {"kurs.png", "wide-barrier.txt", "wide-barrier.png", "1025 x 10 pixels; this picture may be at most 1024 x 1024"},
+  };
+  for (const auto& c : cases) {
+    try {
+      trackkit::build_track(path(c.picture), path(c.description), path("out"));
+      ADD_FAILURE() << c.refused;
+    } catch (const platform::FileError& error) {
+      EXPECT_EQ(error.path(), path(c.refused));
+      EXPECT_EQ(error.problem(), c.problem);
+    }
+    EXPECT_FALSE(fs::exists(root_ / "out"));
+  }
+}
+
+TEST_F(MapsDir, AddToRefusesWhatMapsTxtCannotListBeforeBuildingAnything) {
+  std::string full = "500\r\n39\r\n";  // as many tracks as the menu shows
+  for (int n = 1; n <= 500; ++n) full += "kurs" + std::to_string(n) + "\r\nKurs\r\n";
+  const struct {
+    const char* what;
+    std::string catalogue;
+    std::string folder;
+    const char* says;
+  } cases[] = {
+      {"a 501st track", full, "neu", "maps.txt: lists 500 tracks, the most the menu shows (500)"},
+      {"a line break in the folder's name", read_bytes(root_ / "maps/maps.txt"), "neu\nExec=x",
+       "neu\nExec=x: the folder's name holds a line break"},
+      {"a carriage return in the folder's name", read_bytes(root_ / "maps/maps.txt"), "neu\r",
+       "the folder's name holds a line break"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_bytes(root_ / "maps/maps.txt", c.catalogue);
+    const KitRun run = kit({"build", path("kurs.png"), path("kurs.txt"), path("out/" + c.folder), "--add-to",
+                            path("maps"), "--name", "N"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(contains(run.err, c.says)) << run.err;
+    EXPECT_EQ(read_bytes(root_ / "maps/maps.txt"), c.catalogue);
+    EXPECT_FALSE(fs::exists(root_ / "out"));
   }
 }
 
