@@ -500,6 +500,43 @@ TEST_F(EditorSave, AnOpenedTrackFolderIsItsPictureAndPlacesAndSavesInPlace) {
   EXPECT_THROW(editor::open_track_folder(maps + "/kurs"), platform::FileError);
 }
 
+TEST_F(EditorSave, AnOpenedFolderTakesTheHeadingTheGameDrivesAndLeavesNothingWhenItCannotOpen) {
+  const struct {
+    int line;
+    const char* value;
+    float heading;        // the description's, when it opens
+    const char* refused;  // data.txt's problem; empty: it opens
+  } cases[] = {
+      {5, "-90", 359, ""},  // the game's first frame turns it to 359
+      {5, "400", 0, ""},
+      {5, "359.5", 359.5f, ""},
+      {3, "1e39", 0, "line 3: the start lies off any picture"},
+      {6, "-2147483648", 0, "line 6: -2147483648 lies off any picture"},
+      {14, "-2147483647", 0, "line 14: -2147483647 lies off any picture"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    std::vector<std::string> lines = test_support::GameDir::default_data(1000, 800);
+    lines[std::size_t(c.line - 1)] = c.value;
+    std::string data;
+    for (const std::string& line : lines) data += line + "\r\n";
+    dir.write("maps/oval/data.txt", data);
+    try {
+      const editor::TrackFiles files = editor::open_track_folder(maps + "/oval");
+      EXPECT_STREQ(c.refused, "");
+      const editor::TrackDocument opened(files, 1000, 800, kStack, kStack);
+      EXPECT_EQ(opened.placed().start->heading, c.heading);
+    } catch (const platform::FileError& error) {
+      EXPECT_EQ(fs::path(error.path()).filename(), "data.txt");
+      EXPECT_EQ(error.problem(), c.refused);
+    }
+    EXPECT_EQ(fs::exists(dir.root() / "maps/oval.png"), *c.refused == 0);
+    EXPECT_EQ(fs::exists(dir.root() / "maps/oval.txt"), *c.refused == 0);
+    fs::remove(dir.root() / "maps/oval.png");
+    fs::remove(dir.root() / "maps/oval.txt");
+  }
+}
+
 TEST(EditorDescription, ReadsBackAsWritten) {
   test_support::TempFolder folder;
   write_bytes(folder.folder() / "gras.png", "");

@@ -391,6 +391,33 @@ TEST_F(MapsDir, BuildRefusesAPictureTooLargeNamingThePicture) {
   }
 }
 
+TEST_F(MapsDir, AddToRefusesWhatMapsTxtCannotListBeforeBuildingAnything) {
+  std::string full = "500\r\n39\r\n";  // as many tracks as the menu shows
+  for (int n = 1; n <= 500; ++n) full += "kurs" + std::to_string(n) + "\r\nKurs\r\n";
+  const struct {
+    const char* what;
+    std::string catalogue;
+    std::string folder;
+    const char* says;
+  } cases[] = {
+      {"a 501st track", full, "neu", "maps.txt: lists 500 tracks, the most the menu shows (500)"},
+      {"a line break in the folder's name", read_bytes(root_ / "maps/maps.txt"), "neu\nExec=x",
+       "neu\nExec=x: the folder's name holds a line break"},
+      {"a carriage return in the folder's name", read_bytes(root_ / "maps/maps.txt"), "neu\r",
+       "the folder's name holds a line break"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_bytes(root_ / "maps/maps.txt", c.catalogue);
+    const KitRun run = kit({"build", path("kurs.png"), path("kurs.txt"), path("out/" + c.folder), "--add-to",
+                            path("maps"), "--name", "N"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(contains(run.err, c.says)) << run.err;
+    EXPECT_EQ(read_bytes(root_ / "maps/maps.txt"), c.catalogue);
+    EXPECT_FALSE(fs::exists(root_ / "out"));
+  }
+}
+
 TEST_F(MapsDir, BuildOverAnOldTrackOnlyWithReplaceWhichKeepsOtherFiles) {
   write_circuit_picture(path("big.png"), 1000, 600);  // 5 x 3 tiles
   ASSERT_EQ(kit({"build", path("big.png"), path("kurs.txt"), path("out")}).status, 0);

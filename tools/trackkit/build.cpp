@@ -8,6 +8,7 @@
 #include "game/state/picture_sizes.h"
 #include "game/state/track_format.h"
 #include "platform/file_error.h"
+#include "platform/files.h"
 #include "track_folder/track_folder.h"
 #include "track_folder/tyre_stack.h"
 #include "trackkit/description.h"
@@ -105,9 +106,15 @@ std::vector<std::string> check_places(const std::string& description_path, const
 
 namespace {
 
-// A folder that already holds files would keep the old tiles beside the new ones.
+// A folder that already holds files would keep the old tiles beside the new ones. A
+// folder that is a link (a shared archive can carry one, as maps/T) must not take the
+// track's files out of the folder that holds it.
 void make_room(const std::string& out_dir, bool replace) {
+  std::filesystem::path folder = std::filesystem::absolute(out_dir).lexically_normal();
+  if (folder.filename().empty()) folder = folder.parent_path();  // "OUTDIR/"
   std::error_code error;
+  if (std::filesystem::is_symlink(std::filesystem::symlink_status(folder, error)))
+    platform::check_inside(out_dir, folder.parent_path().string());
   if (!std::filesystem::exists(out_dir, error) || std::filesystem::is_empty(out_dir, error)) return;
   if (!replace)
     throw platform::FileError(out_dir, "is not empty; give --replace to build over a track built there before");
