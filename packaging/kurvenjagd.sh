@@ -11,6 +11,13 @@ install_desktop_entry() {
       echo "Der Ordnername \"$here\" enthält \" \` \$ \\ oder %; bitte das Spiel in einen anderen Ordner legen." >&2
       exit 1
       ;;
+    # A line break would end the Exec line, and what follows it would be a line of its own,
+    # a second Exec say; other control characters have no place in the entry either.
+    *[[:cntrl:]]*)
+      shown="$(printf '%s' "$here" | tr '[:cntrl:]' '?')"
+      echo "Der Ordnername \"$shown\" enthält einen Zeilenumbruch oder ein anderes Steuerzeichen; bitte das Spiel in einen anderen Ordner legen." >&2
+      exit 1
+      ;;
   esac
   data="${XDG_DATA_HOME:-$HOME/.local/share}"
   for size in 48 128 256; do

@@ -5,6 +5,7 @@
 set -euo pipefail
 play=(build-essential cmake pkg-config libsdl2-dev libfreetype-dev libpng-dev libjpeg-dev)
 test=("${play[@]}" clang clang-format libclang-rt-14-dev libgtest-dev libbenchmark-dev xvfb xdotool imagemagick
+      time  # the peak memory of a test's run
       desktop-file-utils icoutils  # the Linux entry and the Windows programs' resources
       # the Windows build (libraries from Debian's sources), its Wine tests and the packages
       g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix googletest dpkg-dev bzip2 xz-utils wine wine64 zip

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <bit>
-#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
+#include <string_view>
 
 // After <cstdio>: jpeglib.h needs FILE and size_t declared before it.
 #include <jpeglib.h>
@@ -169,7 +169,35 @@ bool decode_png(const unsigned char* data, std::size_t size, RawPicture* raw) {
   return true;
 }
 
-bool encode_png(std::FILE* file, const Pixels* pixels, ErrorText* error) {
+// An encoded picture, grown with realloc so that the coders can fail by longjmp without
+// leaving anything to unwind; the caller frees it.
+struct Encoded {
+  unsigned char* bytes;
+  std::size_t size;
+  std::size_t room;
+};
+
+bool append(Encoded* out, const unsigned char* data, std::size_t length) {
+  if (length == 0) return true;
+  if (length > out->room - out->size) {
+    const std::size_t room = std::max(2 * out->room, out->size + length);  // a picture is far below SIZE_MAX
+    auto* grown = static_cast<unsigned char*>(std::realloc(out->bytes, room));
+    if (grown == nullptr) return false;
+    out->bytes = grown;
+    out->room = room;
+  }
+  std::memcpy(out->bytes + out->size, data, length);
+  out->size += length;
+  return true;
+}
+
+void png_write_memory(png_structp png, png_bytep data, std::size_t length) {
+  if (!append(static_cast<Encoded*>(png_get_io_ptr(png)), data, length)) png_error(png, "out of memory");
+}
+
+void png_flush_memory(png_structp) {}
+
+bool encode_png(Encoded* out, const Pixels* pixels, ErrorText* error) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, error, png_fail, png_ignore_warning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (info == nullptr) {
@@ -181,7 +209,7 @@ bool encode_png(std::FILE* file, const Pixels* pixels, ErrorText* error) {
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_init_io(png, file);
+  png_set_write_fn(png, out, png_write_memory, png_flush_memory);
   png_set_IHDR(png, info, png_uint_32(pixels->width), png_uint_32(pixels->height), 8,
                pixels->has_alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -281,9 +309,42 @@ bool decode_jpeg(const unsigned char* data, std::size_t size, RawPicture* raw) {
   return run_jpeg_decoder(&decoder, data, size, raw);
 }
 
+// libjpeg's destination: a chunk at a time into an Encoded.
+struct JpegDestination {
+  jpeg_destination_mgr manager;  // first member: libjpeg hands back a pointer to it
+  Encoded* out;
+  JOCTET chunk[16384];
+};
+
+JpegDestination* destination_of(j_compress_ptr cinfo) { return reinterpret_cast<JpegDestination*>(cinfo->dest); }
+
+void jpeg_start_chunk(j_compress_ptr cinfo) {
+  JpegDestination* destination = destination_of(cinfo);
+  destination->manager.next_output_byte = destination->chunk;
+  destination->manager.free_in_buffer = sizeof destination->chunk;
+}
+
+void jpeg_keep_chunk(j_compress_ptr cinfo, std::size_t length) {
+  if (!append(destination_of(cinfo)->out, destination_of(cinfo)->chunk, length))
+    jpeg_reject(reinterpret_cast<j_common_ptr>(cinfo), "out of memory");
+}
+
+boolean jpeg_chunk_full(j_compress_ptr cinfo) {
+  jpeg_keep_chunk(cinfo, sizeof destination_of(cinfo)->chunk);
+  jpeg_start_chunk(cinfo);
+  return TRUE;
+}
+
+void jpeg_last_chunk(j_compress_ptr cinfo) {
+  jpeg_keep_chunk(cinfo, sizeof destination_of(cinfo)->chunk - destination_of(cinfo)->manager.free_in_buffer);
+}
+
 // May longjmp.
-void jpeg_write_pixels(j_compress_ptr cinfo, std::FILE* file, const Pixels* pixels, int quality) {
-  jpeg_stdio_dest(cinfo, file);
+void jpeg_write_pixels(j_compress_ptr cinfo, JpegDestination* destination, const Pixels* pixels, int quality) {
+  destination->manager.init_destination = jpeg_start_chunk;
+  destination->manager.empty_output_buffer = jpeg_chunk_full;
+  destination->manager.term_destination = jpeg_last_chunk;
+  cinfo->dest = &destination->manager;
   cinfo->image_width = JDIMENSION(pixels->width);
   cinfo->image_height = JDIMENSION(pixels->height);
   cinfo->input_components = 3;
@@ -304,23 +365,25 @@ void jpeg_write_pixels(j_compress_ptr cinfo, std::FILE* file, const Pixels* pixe
 struct JpegEncoder {
   jpeg_compress_struct cinfo;
   JpegErrors errors;
+  JpegDestination destination;
 };
 
-bool run_jpeg_encoder(JpegEncoder* encoder, std::FILE* file, const Pixels* pixels, int quality, ErrorText* error) {
+bool run_jpeg_encoder(JpegEncoder* encoder, const Pixels* pixels, int quality, ErrorText* error) {
   use_errors(&encoder->cinfo.err, &encoder->errors, error);
   if (setjmp(encoder->errors.jump)) {
     jpeg_destroy_compress(&encoder->cinfo);
     return false;
   }
   jpeg_create_compress(&encoder->cinfo);
-  jpeg_write_pixels(&encoder->cinfo, file, pixels, quality);
+  jpeg_write_pixels(&encoder->cinfo, &encoder->destination, pixels, quality);
   jpeg_destroy_compress(&encoder->cinfo);
   return true;
 }
 
-bool encode_jpeg(std::FILE* file, const Pixels* pixels, int quality, ErrorText* error) {
+bool encode_jpeg(Encoded* out, const Pixels* pixels, int quality, ErrorText* error) {
   JpegEncoder encoder{};
-  return run_jpeg_encoder(&encoder, file, pixels, quality, error);
+  encoder.destination.out = out;
+  return run_jpeg_encoder(&encoder, pixels, quality, error);
 }
 
 // ---- C++ side ----
@@ -336,16 +399,16 @@ void check_writable(const std::string& path, const Pixels& pixels) {
   }
 }
 
+// Encoded in memory first, then written as the game saves a file: never through a link,
+// never half.
 template <typename Encode>
 void write_file(const std::string& path, Encode encode) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) throw FileError(path, std::string("cannot be written: ") + std::strerror(errno));
+  Encoded encoded{};
   ErrorText error{};
-  const bool encoded = encode(file, &error);
-  const bool closed = std::fclose(file) == 0;
-  if (encoded && closed) return;
-  std::remove(path.c_str());
-  throw FileError(path, std::string("cannot be written: ") + (encoded ? "the disk refused the data" : error.text));
+  const bool done = encode(&encoded, &error);
+  const std::unique_ptr<unsigned char, decltype(&std::free)> freed(encoded.bytes, &std::free);
+  if (!done) throw FileError(path, std::string("cannot be written: ") + error.text);
+  platform::replace_file(path, std::string_view(reinterpret_cast<const char*>(encoded.bytes), encoded.size));
 }
 
 }  // namespace
@@ -438,12 +501,12 @@ void apply_mask_rule(Pixels& pixels) {
 
 void write_png(const std::string& path, const Pixels& pixels) {
   check_writable(path, pixels);
-  write_file(path, [&](std::FILE* file, ErrorText* error) { return encode_png(file, &pixels, error); });
+  write_file(path, [&](Encoded* out, ErrorText* error) { return encode_png(out, &pixels, error); });
 }
 
 void write_jpeg(const std::string& path, const Pixels& pixels, int quality) {
   check_writable(path, pixels);
-  write_file(path, [&](std::FILE* file, ErrorText* error) { return encode_jpeg(file, &pixels, quality, error); });
+  write_file(path, [&](Encoded* out, ErrorText* error) { return encode_jpeg(out, &pixels, quality, error); });
 }
 
 }  // namespace pictures

@@ -65,7 +65,9 @@ struct PictureRequest {
 // transparent and everything else opaque; a picture with alpha is left as it is.
 void apply_mask_rule(Pixels& pixels);
 
-// Writers for the tools. The same pixels give the same bytes. Throw FileError.
+// Writers for the tools. The same pixels give the same bytes, encoded in memory and
+// written as platform::replace_file writes: whole, and never through a link or into a
+// pipe. Throw FileError.
 void write_png(const std::string& path, const Pixels& pixels);  // RGBA when has_alpha, else RGB
 void write_jpeg(const std::string& path, const Pixels& pixels, int quality);
 

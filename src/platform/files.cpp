@@ -30,7 +30,7 @@
 namespace platform {
 namespace {
 
-long fail_after_bytes = -1;  // see test_hooks::fail_next_write_after
+long fail_after_bytes = -1;  // for the next data.txt; see test_hooks::fail_next_write_after
 
 using Cause = WriteError::Cause;
 
@@ -257,18 +257,6 @@ WriteHandle create_temporary(const std::string& path, unsigned mode, std::string
   return kNoFile;
 }
 
-// Writes all bytes; with the test hook armed (limit >= 0) it stops after `limit` bytes
-// and fails like a full disk would.
-bool write_bytes(WriteHandle file, std::string_view bytes, long limit) {
-  if (limit < 0) return write_all(file, bytes);
-  write_all(file, bytes.substr(0, std::min(bytes.size(), std::size_t(limit))));
-  errno = ENOSPC;
-#ifdef _WIN32
-  SetLastError(ERROR_DISK_FULL);
-#endif
-  return false;
-}
-
 }  // namespace
 
 std::u16string read_line(std::string_view bytes, std::size_t& pos) {
@@ -305,36 +293,71 @@ std::string read_file(const std::string& path, std::uintmax_t largest) {
   }
 }
 
-void replace_file(const std::string& path, std::string_view bytes) {
-  const long limit = std::exchange(fail_after_bytes, -1);
-  unsigned mode = 0;
-  if (!regular_or_missing(path, mode)) refuse_write(path, Cause::kNotAFile, 0);
-  std::string temp;
-  const WriteHandle file = create_temporary(path, mode, temp);
-  if (file == kNoFile) {
+struct ReplacingFile::Temporary {
+  std::string path;
+  WriteHandle file = kNoFile;  // kNoFile once renamed or given up
+  unsigned mode = 0;           // the old file's permissions
+  long fail_after = -1;        // see test_hooks::fail_next_write_after
+};
+
+ReplacingFile::ReplacingFile(std::string path) : path_(std::move(path)), temporary_(std::make_unique<Temporary>()) {
+  Temporary& temporary = *temporary_;
+  if (std::filesystem::path(path_).filename() == "data.txt") temporary.fail_after = std::exchange(fail_after_bytes, -1);
+  if (!regular_or_missing(path_, temporary.mode)) refuse_write(path_, Cause::kNotAFile, 0);
+  temporary.file = create_temporary(path_, temporary.mode, temporary.path);
+  if (temporary.file == kNoFile) {
     const int error = last_error();
-    refuse_write(path, cause_of(error), error);
+    refuse_write(path_, cause_of(error), error);
   }
-  bool ok = write_bytes(file, bytes, limit);
-  int error = ok ? 0 : last_error();
-  if (!flush_and_close(file) && ok) {
-    ok = false;
-    error = last_error();
+}
+
+ReplacingFile::~ReplacingFile() {
+  if (temporary_->file == kNoFile) return;
+  flush_and_close(temporary_->file);
+  remove_file(temporary_->path);
+}
+
+void ReplacingFile::give_up(int error) {
+  flush_and_close(std::exchange(temporary_->file, kNoFile));
+  remove_file(temporary_->path);
+  refuse_write(path_, cause_of(error), error);
+}
+
+void ReplacingFile::write(std::string_view bytes) {
+  Temporary& temporary = *temporary_;
+  if (temporary.file == kNoFile) refuse_write(path_, Cause::kOther, 0);
+  if (temporary.fail_after >= 0) {  // the test hook: stops there, as a full disk would
+    write_all(temporary.file, bytes.substr(0, std::min(bytes.size(), std::size_t(temporary.fail_after))));
+    give_up(ENOSPC);
   }
-  if (ok) {
-    // Checked again just before the rename: it must still be the player's own file.
-    if (!regular_or_missing(path, mode)) {
-      remove_file(temp);
-      refuse_write(path, Cause::kNotAFile, 0);
-    }
-    if (rename_over(temp, path)) {
-      sync_folder(path);
-      return;
-    }
-    error = last_error();
+  if (!write_all(temporary.file, bytes)) give_up(last_error());
+}
+
+void ReplacingFile::finish() {
+  Temporary& temporary = *temporary_;
+  if (temporary.file == kNoFile) refuse_write(path_, Cause::kOther, 0);
+  if (!flush_and_close(std::exchange(temporary.file, kNoFile))) {
+    const int error = last_error();
+    remove_file(temporary.path);
+    refuse_write(path_, cause_of(error), error);
   }
-  remove_file(temp);
-  refuse_write(path, cause_of(error), error);
+  // Checked again just before the rename: it must still be the player's own file.
+  if (!regular_or_missing(path_, temporary.mode)) {
+    remove_file(temporary.path);
+    refuse_write(path_, Cause::kNotAFile, 0);
+  }
+  if (!rename_over(temporary.path, path_)) {
+    const int error = last_error();
+    remove_file(temporary.path);
+    refuse_write(path_, cause_of(error), error);
+  }
+  sync_folder(path_);
+}
+
+void replace_file(const std::string& path, std::string_view bytes) {
+  ReplacingFile file(path);
+  file.write(bytes);
+  file.finish();
 }
 
 void check_inside(const std::string& path, const std::string& folder) {

@@ -3,6 +3,7 @@
 // code unit (ISO 8859-1), no line-end translation.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,28 @@ class ReadStream {
 // regular file or missing: a link or anything else there is left alone. On any failure
 // the old file stays exactly as it was and WriteError says why.
 void replace_file(const std::string& path, std::string_view bytes);
+
+// replace_file for a file written in pieces (a trace that grows as a race runs): the
+// pieces go to the temporary file, and finish() renames it over `path`. Dropped before
+// finish() or after a failure, it removes the temporary file and leaves `path` as it was.
+// Every step throws WriteError.
+class ReplacingFile {
+ public:
+  explicit ReplacingFile(std::string path);
+  ~ReplacingFile();
+  ReplacingFile(const ReplacingFile&) = delete;
+  ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+  void write(std::string_view bytes);
+  void finish();
+
+ private:
+  struct Temporary;
+  [[noreturn]] void give_up(int error);
+
+  std::string path_;
+  std::unique_ptr<Temporary> temporary_;
+};
 
 // Throws WriteError when `path`, with every link followed, does not lie inside `folder`:
 // a track folder shared as an archive can be a link to anywhere.

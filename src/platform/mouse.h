@@ -3,7 +3,9 @@
 // pointer): where the pointer is in window pixels, the buttons held, presses since the
 // last query of a button and wheel clicks since the last query. Fed by the window's
 // events or by a key script's mouse steps.
+#include <algorithm>
 #include <array>
+#include <climits>
 
 namespace platform {
 
@@ -21,7 +23,8 @@ class Mouse {
   }
   void press(int button);
   void release(int button);
-  void scroll(int clicks) { wheel_ += clicks; }
+  // Summed, held at int's ends: a script may turn the wheel by any int, any number of times.
+  void scroll(int clicks) { wheel_ = int(std::clamp<long long>(1LL * wheel_ + clicks, -INT_MAX, INT_MAX)); }
   void flush();  // no button held, no presses, no wheel clicks
 
   int x() const { return x_; }

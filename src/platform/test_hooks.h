@@ -9,7 +9,8 @@ class Platform;
 
 namespace platform::test_hooks {
 
-// The next replace_file fails after writing this many bytes (-1: never).
+// The next replace_file of a data.txt (a track's best time) fails after writing this
+// many bytes (-1: never); the pictures and traces written around it are left alone.
 void fail_next_write_after(long bytes);
 
 // Pictures alive may take at most this many bytes on `platform` from now on.

@@ -30,12 +30,23 @@ for size in 48 128 256; do
   [ "$(identify -format '%wx%h' "$icon")" = "${size}x$size" ] || { echo "$icon is not $size pixels a side"; exit 1; }
 done
 
-bad="$work/Spiele mit \$HOME/Kurvenjagd"
-lay_out "$bad"
-if HOME="$work/home2" sh "$bad/kurvenjagd.sh" --install-desktop-entry 2>"$work/err"; then
-  echo "a folder name with \$ was taken"
-  exit 1
-fi
-grep -q "anderen Ordner" "$work/err" || { cat "$work/err"; exit 1; }
-[ ! -e "$work/home2" ] || { echo "the refused install wrote files"; exit 1; }
+# Folder names Exec cannot carry: a quote character, and a line break (or any control
+# character) that would start a line of its own in the entry, such as a second Exec.
+bad_names=(
+  "Spiele mit \$HOME"
+  $'Spiele\nExec=gehackt\n#'
+  $'Spiele\r'
+  $'Spiele\tmit Tab'
+)
+for name in "${bad_names[@]}"; do
+  bad="$work/$name/Kurvenjagd"
+  lay_out "$bad"
+  rm -rf "$work/home2"
+  if HOME="$work/home2" XDG_DATA_HOME="" sh "$bad/kurvenjagd.sh" --install-desktop-entry 2>"$work/err"; then
+    echo "the folder name $(printf '%q' "$name") was taken"
+    exit 1
+  fi
+  grep -q "anderen Ordner" "$work/err" || { cat "$work/err"; exit 1; }
+  [ ! -e "$work/home2" ] || { echo "the refused install for $(printf '%q' "$name") wrote files"; exit 1; }
+done
 echo "desktop entry test passed"

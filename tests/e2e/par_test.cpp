@@ -1,5 +1,6 @@
 // kurvenjagd-track par on a small fixture track: the lap it finds replays to exactly the
-// par it prints, the search gives the same keys every run, and bad arguments are refused.
+// par it prints, the search gives the same keys every run, links in the maps folder are
+// never followed, and bad arguments are refused.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -40,6 +41,13 @@ std::string last_best_time(const std::string& trace) {
 TEST(Par, TheLapReplaysToExactlyThePrintedParAndIsFoundAlikeEachTime) {
   GameDir dir({test_support::track()});
   const std::string track = (dir.root() / "maps" / "oval").string();
+  // A shared folder beside it with links back into the game folder: the proof's copy of
+  // the game folder follows none of them, or it would copy without end.
+  fs::create_directories(dir.root() / "maps" / "geteilt");
+  std::error_code no_links;
+  fs::create_directory_symlink(".", dir.root() / "maps" / "geteilt" / "hier", no_links);
+  fs::create_directory_symlink("../..", dir.root() / "maps" / "geteilt" / "spiel", no_links);
+  fs::create_directory_symlink("..", dir.root() / "maps" / "oval" / "maps", no_links);
   const ParRun first = par({"par", track, "--keys", (dir.root() / "first.keys").string()});
   ASSERT_EQ(first.status, 0) << first.err;
   const ParRun second = par({"par", track, "--keys", (dir.root() / "second.keys").string()});

@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <future>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +19,7 @@
 #include "platform/test_hooks.h"
 #include "replay/replay.h"
 #include "support/game_dir.h"
+#include "support/kit_run.h"
 #include "support/replayed.h"
 #include "support/temp_folder.h"
 #include "trackkit/check.h"
@@ -203,6 +208,66 @@ TEST(SharedTracks, AHugeFileIsRefusedByItsSizeBeforeItIsRead) {
   } catch (const platform::FileError& error) {
     EXPECT_EQ(error.path(), "maps/maps.txt");
     EXPECT_EQ(error.problem().rfind(std::to_string((5 << 20) + 7) + " bytes;", 0), 0u) << error.problem();
+  }
+}
+
+// author.keys, which LIESMICH tells players to replay, as a pipe, a link to a device or far
+// longer than any script: whatever reads key scripts names the file and goes on, within
+// seconds, instead of waiting for a writer or reading without end.
+TEST(SharedTracks, AKeyScriptThatIsNoSmallFileIsRefusedByName) {
+  struct Hostile {
+    const char* name;
+    std::function<bool(const fs::path&)> make;  // false: this system cannot make it
+    const char* problem;
+  };
+  const Hostile hostiles[] = {
+      {"longer than any script",
+       [](const fs::path& keys) {
+         test_support::write_bytes(keys, "# Autorenzeit: 10.866\n" + std::string(5 << 20, '#'));
+         return true;
+       },
+       ": 5242902 bytes; this kind of file may have at most "},
+#ifndef _WIN32
+      {"a link to /dev/zero", [](const fs::path& keys) { return make_link("/dev/zero", keys); },
+       ": is a pipe, a device or a folder, not a file"},
+      {"a named pipe", [](const fs::path& keys) { return mkfifo(keys.c_str(), 0644) == 0; },
+       ": is a pipe, a device or a folder, not a file"},
+#endif
+  };
+  struct Reader {
+    const char* name;
+    std::function<std::string(const fs::path&)> messages;  // what it printed on standard error
+  };
+  const Reader readers[] = {
+      {"kurvenjagd-replay --script",
+       [](const fs::path& keys) {
+         std::ostringstream out, err;
+         const int status =
+             replay::main_with_args({"--game-dir", ".", "--script", keys.string(), "--max-flips", "1"}, out, err);
+         return "status " + std::to_string(status) + ": " + err.str();
+       }},
+      {"kurvenjagd-track times",
+       [](const fs::path&) {
+         const test_support::KitRun times = test_support::kit({"times", "maps"});
+         EXPECT_NE(times.out.find("Ovalkurs  open    "), std::string::npos) << "the track is still listed";
+         return "status " + std::to_string(times.status) + ": " + times.err;
+       }},
+  };
+  for (const Hostile& hostile : hostiles) {
+    for (const Reader& reader : readers) {
+      SCOPED_TRACE(std::string(reader.name) + " on " + hostile.name);
+      GameDir dir({track("oval")});
+      const fs::path keys = "maps/oval/author.keys";
+      if (!hostile.make(keys)) GTEST_SKIP() << "cannot make " << hostile.name << " here";
+      std::future<std::string> read = std::async(std::launch::async, reader.messages, keys);
+      if (read.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        ADD_FAILURE() << "still reading after 20 s";
+        std::ofstream{keys};  // a writer that closes at once lets a waiting reader go on
+      }
+      const std::string messages = read.get();
+      EXPECT_NE(messages.find("status 0"), 0u) << messages;
+      EXPECT_NE(messages.find(keys.string() + hostile.problem), std::string::npos) << messages;
+    }
   }
 }
 

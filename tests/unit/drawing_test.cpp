@@ -95,6 +95,56 @@ TEST(Drawing, PictureRotatesAboutAHalfPixelCentre) {
   EXPECT_EQ(p.pixel(496, 310).b, 255);
 }
 
+// SDL clips in int: a rectangle whose x + w passes 2^31 crashed it, and a picture zoomed
+// past 2 GiB of stretched pixels was not drawn at all. The frame shows their parts on it.
+TEST(Drawing, FarAndHugeDrawingsShowJustTheirPartOnTheFrame) {
+  HeadlessPlatform p;
+  p.open_window();
+  const struct {
+    float x, y, w, h;
+    int first_column, end_column;  // filled on row y + 5; equal: nothing is
+  } rects[] = {
+      {2147483392.0f, 10, 1000, 10, 0, 0},              // starts far right, would end past 2^31
+      {1000, 10, 2147483520.0f, 10, 1000, 1024},        // reaches from the frame past 2^31
+      {-2147483392.0f, 10, 2147483520.0f, 10, 0, 128},  // reaches from far left onto the frame
+      {100, 2147483500.0f, 150, 150, 0, 0},             // far below
+      {-3e9f, 10, 6e9f, 10, 0, 1024},                   // beyond int on both sides
+  };
+  for (const auto& r : rects) {
+    SCOPED_TRACE(testing::Message() << r.x << " " << r.y << " " << r.w << " " << r.h);
+    p.cls();
+    p.set_color(255, 0, 0);
+    p.rect(r.x, r.y, r.w, r.h);
+    for (int column : {0, 127, 128, 999, 1000, 1023}) {
+      const bool filled = column >= r.first_column && column < r.end_column;
+      EXPECT_EQ(p.pixel(column, 15).r, filled ? 255 : 0) << column;
+    }
+  }
+
+  // A 400 x 400 picture, red left of column 200 and blue from it, at 64 times its size
+  // with column 200 at window pixel 512: the stretched whole would be 25600 pixels square.
+  const test_support::TempFolder temp;
+  const std::string path = temp.file("halves.png");
+  pictures::Pixels pixels(400, 400);
+  for (int y = 0; y < 400; ++y)
+    for (int x = 0; x < 400; ++x) {
+      pixels.at(x, y)[0] = x < 200 ? 255 : 0;
+      pixels.at(x, y)[2] = x < 200 ? 0 : 255;
+    }
+  pictures::write_png(path, pixels);
+  const auto image = p.load_image(path, 1024);
+  p.cls();
+  p.set_color(255, 255, 255);
+  p.draw_image_scaled(*image, 512 - 200 * 64, 384 - 200 * 64, 64);
+  // Linear filtering blends the halves within one stretched pixel of their edge.
+  for (int y : {0, 384, 767}) {
+    EXPECT_EQ(p.pixel(0, y).r, 255) << y;
+    EXPECT_EQ(p.pixel(512 - 96, y).r, 255) << y;
+    EXPECT_EQ(p.pixel(512 + 96, y).b, 255) << y;
+    EXPECT_EQ(p.pixel(1023, y).b, 255) << y;
+  }
+}
+
 TEST(Drawing, MaskedJpegBlackIsAHole) {
   const test_support::TempFolder temp;
   const std::string path = temp.file("mask.jpg");

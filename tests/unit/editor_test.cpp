@@ -34,6 +34,7 @@ using test_support::read_bytes;
 using test_support::write_bytes;
 
 constexpr int kStack = trackkit::kDefaultBarrierSize;
+constexpr std::size_t kMost = game::kMostBarriers;
 
 // Whether the car can get from one corner of the fence's area to the opposite one without
 // touching a stack, by the game's own test: the car's box is 16 pixels at a whole-pixel
@@ -93,7 +94,7 @@ TEST(EditorFence, LeavesNoGapTheCarCanPass) {
       {"diagonal, nine steps of 45", 100, 100, 505, 505},
   };
   for (const auto& c : cases) {
-    const std::vector<Corner> stacks = editor::fence(c.x0, c.y0, c.x1, c.y1, kStack, kStack);
+    const std::vector<Corner> stacks = editor::fence(c.x0, c.y0, c.x1, c.y1, kStack, kStack, kMost);
     EXPECT_FALSE(car_slips_through(stacks, c.x0, c.y0, c.x1, c.y1)) << c.what;
     // As few stacks as that allows: one more than the steps of the widest spacing.
     const int longest = std::max(std::abs(c.x1 - c.x0), std::abs(c.y1 - c.y0));
@@ -324,7 +325,7 @@ TEST(EditorEditing, EachGestureIsOneUndoStepAndToolsFollowInOrder) {
   ASSERT_TRUE(editing.fence_line());
   EXPECT_TRUE(document.placed().barriers.empty());  // laid on release
   editing.release({400, 100});
-  EXPECT_EQ(document.placed().barriers, editor::fence(100, 100, 400, 100, kStack, kStack));
+  EXPECT_EQ(document.placed().barriers, editor::fence(100, 100, 400, 100, kStack, kStack, kMost));
   EXPECT_FALSE(editing.fence_line());
 
   editing.choose(editor::Tool::Select);
@@ -347,6 +348,41 @@ TEST(EditorEditing, EachGestureIsOneUndoStepAndToolsFollowInOrder) {
   editing.press({990, 790});  // nothing there
   editing.release({990, 790});
   EXPECT_FALSE(editing.selected());
+}
+
+// A pointer dragged billions of pixels away (a script, a deep zoom out) laid a fence of
+// millions of stacks until the editor ran out of memory.
+TEST(EditorEditing, AFarPointerStaysNearThePictureAndFencesStopAtWhatATrackHolds) {
+  test_support::TempFolder folder;
+  editor::TrackDocument document({"", folder.file("t.txt"), "", "", "", false}, 1000, 800, kStack, kStack);
+  editor::Editing editing(document);
+  editing.choose(editor::Tool::Fence);
+  editing.press({500, 400});
+  editing.drag({4e10, -4e10});
+  ASSERT_TRUE(editing.fence_line());
+  EXPECT_EQ(editing.fence_line()->second.x, 1000 + editor::Editing::kOffPicture);
+  EXPECT_EQ(editing.fence_line()->second.y, -editor::Editing::kOffPicture);
+  EXPECT_EQ(editing.release({4e10, -4e10}), "");
+  EXPECT_EQ(document.placed().barriers, editor::fence(500, 400, 2000, -1000, kStack, kStack, kMost));
+
+  // Fences across the picture until the track is full: the one that does not fit is cut.
+  std::string note;
+  for (int n = 0; n < 100 && note.empty(); ++n) {
+    editing.press({0, 0});
+    note = editing.release({1000, 800});
+  }
+  EXPECT_EQ(document.placed().barriers.size(), kMost);
+  EXPECT_NE(note.find(" Reifenstapel: höchstens 993 passen in eine Strecke"), std::string::npos) << note;
+  editing.press({0, 0});
+  editing.drag({1000, 800});
+  EXPECT_TRUE(editing.fence_preview().empty());
+  EXPECT_EQ(editing.release({1000, 800}), "Zaun gekürzt auf 0 Reifenstapel: höchstens 993 passen in eine Strecke");
+  EXPECT_EQ(document.placed().barriers.size(), kMost);
+
+  // Moved, a stack stays where a description may hold it.
+  Placed far;
+  far.barriers = {{999'990, -999'990}};
+  EXPECT_EQ(editor::moved(far, {Selection::Kind::Barrier, 0}, 100, -100).barriers[0], (Corner{1'000'000, -1'000'000}));
 }
 
 class EditorSave : public ::testing::Test {
@@ -462,6 +498,43 @@ TEST_F(EditorSave, AnOpenedTrackFolderIsItsPictureAndPlacesAndSavesInPlace) {
 
   // Opened again, nothing beside the folder is overwritten.
   EXPECT_THROW(editor::open_track_folder(maps + "/kurs"), platform::FileError);
+}
+
+TEST_F(EditorSave, AnOpenedFolderTakesTheHeadingTheGameDrivesAndLeavesNothingWhenItCannotOpen) {
+  const struct {
+    int line;
+    const char* value;
+    float heading;        // the description's, when it opens
+    const char* refused;  // data.txt's problem; empty: it opens
+  } cases[] = {
+      {5, "-90", 359, ""},  // the game's first frame turns it to 359
+      {5, "400", 0, ""},
+      {5, "359.5", 359.5f, ""},
+      {3, "1e39", 0, "line 3: the start lies off any picture"},
+      {6, "-2147483648", 0, "line 6: -2147483648 lies off any picture"},
+      {14, "-2147483647", 0, "line 14: -2147483647 lies off any picture"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    std::vector<std::string> lines = test_support::GameDir::default_data(1000, 800);
+    lines[std::size_t(c.line - 1)] = c.value;
+    std::string data;
+    for (const std::string& line : lines) data += line + "\r\n";
+    dir.write("maps/oval/data.txt", data);
+    try {
+      const editor::TrackFiles files = editor::open_track_folder(maps + "/oval");
+      EXPECT_STREQ(c.refused, "");
+      const editor::TrackDocument opened(files, 1000, 800, kStack, kStack);
+      EXPECT_EQ(opened.placed().start->heading, c.heading);
+    } catch (const platform::FileError& error) {
+      EXPECT_EQ(fs::path(error.path()).filename(), "data.txt");
+      EXPECT_EQ(error.problem(), c.refused);
+    }
+    EXPECT_EQ(fs::exists(dir.root() / "maps/oval.png"), *c.refused == 0);
+    EXPECT_EQ(fs::exists(dir.root() / "maps/oval.txt"), *c.refused == 0);
+    fs::remove(dir.root() / "maps/oval.png");
+    fs::remove(dir.root() / "maps/oval.txt");
+  }
 }
 
 TEST(EditorDescription, ReadsBackAsWritten) {

@@ -291,6 +291,33 @@ TEST_F(PicturesTest, UnreadablePicturesThrowFileErrorNamingThePath) {
   EXPECT_EQ(problem_of(file("missing.png")), "file not found");
 }
 
+// A few hundred bytes whose header claims 64 M pixels: refused by the size in the header,
+// naming the file and the size, before any pixel memory is taken or any row decoded.
+TEST_F(PicturesTest, APictureLargerThanAskedForIsRefusedFromItsHeader) {
+  std::string header;
+  put32(header, 8192);
+  put32(header, 8192);
+  header += "\x08\x02\x00\x00\x00"s;  // 8-bit RGB
+  write_bytes(file("huge.png"), "\x89PNG\r\n\x1a\n"s + chunk("IHDR", header) +
+                                    chunk("IDAT", zlib_stored(std::string(64, '\0'))) + chunk("IEND", ""));
+  write_jpeg(file("huge.jpg"), blocks(8, {{200, 60, 40}}, false), 90);
+  std::string jpeg = read_bytes(file("huge.jpg"));
+  const std::size_t frame = jpeg.find("\xff\xc0");  // then length, precision, height, width
+  ASSERT_NE(frame, std::string::npos);
+  jpeg.replace(frame + 5, 4, "\x20\x00\x20\x00"s);
+  write_bytes(file("huge.jpg"), jpeg);
+  for (const std::string& path : {file("huge.png"), file("huge.jpg")}) {
+    SCOPED_TRACE(path);
+    try {
+      decode_picture(path, 5000);
+      ADD_FAILURE() << "decoded";
+    } catch (const FileError& error) {
+      EXPECT_EQ(error.path(), path);
+      EXPECT_EQ(error.problem(), "8192 x 8192 pixels; this picture may be at most 5000 x 5000");
+    }
+  }
+}
+
 TEST_F(PicturesTest, WritersThrowFileErrorForBadTargetsAndBadPixels) {
   const Pixels good = blocks(2, {{1, 2, 3}}, false);
   Pixels mismatched = good;

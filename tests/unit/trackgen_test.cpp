@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -264,6 +265,19 @@ TEST(BundledTracks, NoShortCutPastTheTyreStacks) {
     EXPECT_GE(anywhere, 0.9 * on_road) << track.folder << ": " << anywhere << " px past the stacks, " << on_road
                                        << " px on the road";
   }
+}
+
+// A data.txt may put a stack or a square anywhere an int reaches: par's reach boxes and
+// its grid take them in double, and what lies off the grid closes nothing.
+TEST(BundledTracks, StacksFarOffTheGridCloseNothing) {
+  par::CellGrid grid(0, 0, 100, 100, 2);
+  grid.close_covered({par::barrier_reach(INT_MAX - 5, INT_MIN + 5, 28, 28, 2),
+                      par::barrier_reach(INT_MIN, INT_MAX, INT_MAX, INT_MAX, 2),
+                      par::barrier_reach(40, 40, 28, 28, 0)});
+  EXPECT_EQ(std::count(grid.free.begin(), grid.free.end(), 0), 20 * 20);  // the near stack's 42 x 42 pixels
+  const par::Box far = par::square_reach(INT_MAX, INT_MIN, 0);
+  EXPECT_EQ(far.right, double(INT_MAX) + game::kSquareSize + 9);
+  EXPECT_EQ(far.top, double(INT_MIN) - 9);
 }
 
 TEST(Circuits, DifferentSeedsGiveDifferentCircuits) {

@@ -311,9 +311,15 @@ TEST_F(MapsDir, BuildRefusesDescriptionsItCannotPlace) {
       {start + squares + "barrier 5000 5000\n", "line 5: the 28 x 28 barrier at (5000, 5000) reaches past"},
       {start + squares + "barrier 10 10\nbarrier -300 -300\n", "line 6: the 28 x 28 barrier at (-300, -300)"},
       {start + squares + "barrier 373 0\n", "line 5: the 28 x 28 barrier at (373, 0) reaches past"},
-      // Numbers that would wrap, or never read back, once written into data.txt.
-      {start + squares + "barrier 3 2147483647\n", "line 5: the 28 x 28 barrier at (3, 2147483647) reaches past"},
+      // Numbers that would wrap, or never read back, once written into data.txt; positions
+      // no picture reaches, which overflowed the editor's drawing.
+      {start + squares + "barrier 3 2147483647\n", "line 5: \"2147483647\" is farther than 1000000 pixels"},
       {start + squares + "barrier 3 2147483648\n", "line 5: \"2147483648\" is not a whole number"},
+      {start + "square 2147483500 225\nsquare 250 0\nsquare 250 250\n", "line 2: \"2147483500\" is farther than"},
+      {start + squares + "barrier -1000001 0\n", "line 5: \"-1000001\" is farther than 1000000 pixels"},
+      {start + squares + "barrier 1000000 -1000000\n", "line 5: the 28 x 28 barrier at (1000000, -1000000) reaches"},
+      {"start 3000000000 200 270\n" + squares, "line 1: \"3000000000\" is farther than 1000000 pixels"},
+      {"start 200 -1000000.5 270\n" + squares, "line 1: \"-1000000.5\" is farther than 1000000 pixels"},
       {"start 200 200 inf\n" + squares, "line 1: \"inf\" is not a number"},
       {"start 200 200 nan\n" + squares, "line 1: \"nan\" is not a number"},
       {"start 200 200 1e39\n" + squares, "line 1: \"1e39\" is not a number"},
@@ -352,14 +358,63 @@ TEST_F(MapsDir, BuildTakesWhatEditorsWriteAndWarnsOfAnUntimedStart) {
                           "to square 1 that no lap time counts\n");
 }
 
+// Refused by the size its header gives, before its rows are decoded: the 69 bytes of
+// huge.png claim 8192 x 8192 pixels, which would take 256 MiB and seconds to decode.
 TEST_F(MapsDir, BuildRefusesAPictureTooLargeNamingThePicture) {
   write_circuit_picture(path("wide.png"), 5001, 10);
-  try {
-    trackkit::build_track(path("wide.png"), path("kurs.txt"), path("out"));
-    ADD_FAILURE();
-  } catch (const platform::FileError& error) {
-    EXPECT_EQ(error.path(), path("wide.png"));
-    EXPECT_EQ(error.problem(), "5001 x 10 pixels; at most 5000 x 5000 fit the game");
+  write_bytes(root_ / "huge.png",
+              std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x20\0\0\0\x20\0\x08\x02\0\0\0\xfd\xc8\x5d\x0e"
+                          "\0\0\0\x0cIDAT\x78\x9c\x63\x60\xa0\x0c\0\0\0\x40\0\x01\xb7\x34\x7c\xef"
+                          "\0\0\0\0IEND\xae\x42\x60\x82",
+                          69));
+  write_circuit_picture(path("reifen.png"), 1025, 28);
+  write_bytes(root_ / "reifen.txt",
+              "start 75 75 270\nsquare 0 0\nsquare 250 0\nsquare 250 250\nbarrier-picture reifen.png\n");
+  struct Case {
+    std::string picture, description, refused, problem;
+  };
+  const Case cases[] = {
+      {"wide.png", "kurs.txt", "wide.png", "5001 x 10 pixels; this picture may be at most 5000 x 5000"},
+      {"huge.png", "kurs.txt", "huge.png", "8192 x 8192 pixels; this picture may be at most 5000 x 5000"},
+      // The game takes no barrier picture wider than this.
+      {"kurs.png", "reifen.txt", "reifen.png", "1025 x 28 pixels; this picture may be at most 1024 x 1024"},
+  };
+  for (const Case& c : cases) {
+    try {
+      trackkit::build_track(path(c.picture), path(c.description), path("out"));
+      ADD_FAILURE() << c.refused;
+    } catch (const platform::FileError& error) {
+      EXPECT_EQ(error.path(), path(c.refused));
+      EXPECT_EQ(error.problem(), c.problem);
+    }
+    EXPECT_FALSE(fs::exists(root_ / "out"));
+  }
+}
+
+TEST_F(MapsDir, AddToRefusesWhatMapsTxtCannotListBeforeBuildingAnything) {
+  std::string full = "500\r\n39\r\n";  // as many tracks as the menu shows
+  for (int n = 1; n <= 500; ++n) full += "kurs" + std::to_string(n) + "\r\nKurs\r\n";
+  const struct {
+    const char* what;
+    std::string catalogue;
+    std::string folder;
+    const char* says;
+  } cases[] = {
+      {"a 501st track", full, "neu", "maps.txt: lists 500 tracks, the most the menu shows (500)"},
+      {"a line break in the folder's name", read_bytes(root_ / "maps/maps.txt"), "neu\nExec=x",
+       "neu\nExec=x: the folder's name holds a line break"},
+      {"a carriage return in the folder's name", read_bytes(root_ / "maps/maps.txt"), "neu\r",
+       "the folder's name holds a line break"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_bytes(root_ / "maps/maps.txt", c.catalogue);
+    const KitRun run = kit({"build", path("kurs.png"), path("kurs.txt"), path("out/" + c.folder), "--add-to",
+                            path("maps"), "--name", "N"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(contains(run.err, c.says)) << run.err;
+    EXPECT_EQ(read_bytes(root_ / "maps/maps.txt"), c.catalogue);
+    EXPECT_FALSE(fs::exists(root_ / "out"));
   }
 }
 

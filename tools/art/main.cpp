@@ -2,16 +2,17 @@
 // kurvenjagd-art --icons OUTDIR: draws the program's icon as kurvenjagd-N.png for the
 // sizes desktops ask for, and kurvenjagd.ico for the Windows programs.
 // The same program always writes the same bytes, so the pictures can be rebuilt at will.
+// kurvenjagd-art --help: the usage.
 #include <exception>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
+#include <vector>
 
 #include "drawings.h"
 #include "ico_file.h"
 #include "pictures/pictures.h"
 #include "platform/file_error.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -22,12 +23,7 @@ void draw_pictures(const std::string& dir) {
   pictures::write_png(dir + "/arrowl.png", art::draw_arrow(false));
 }
 
-std::string bytes_of(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string bytes{std::istreambuf_iterator<char>(in), {}};
-  if (!in) throw platform::FileError(path, "cannot be read back");
-  return bytes;
-}
+std::string bytes_of(const std::string& path) { return platform::read_file(path, std::uintmax_t(1) << 20); }
 
 void draw_icons(const std::string& dir) {
   std::vector<art::IconPicture> in_ico;
@@ -36,26 +32,30 @@ void draw_icons(const std::string& dir) {
     pictures::write_png(path, art::draw_icon(size));
     if (size != 128) in_ico.push_back({size, bytes_of(path)});
   }
-  const std::string ico = dir + "/kurvenjagd.ico";
-  std::ofstream out(ico, std::ios::binary);
-  out << art::ico_file(in_ico);
-  out.close();
-  if (!out) throw platform::FileError(ico, "cannot be written");
+  platform::replace_file(dir + "/kurvenjagd.ico", art::ico_file(in_ico));
 }
+
+constexpr const char* kUsage = "usage: kurvenjagd-art OUTDIR\n       kurvenjagd-art --icons OUTDIR\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool icons = argc == 3 && std::string(argv[1]) == "--icons";
-  if (argc != 2 && !icons) {
-    std::cerr << "usage: kurvenjagd-art OUTDIR\n       kurvenjagd-art --icons OUTDIR\n";
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    std::cout << kUsage;
+    return 0;
+  }
+  const bool icons = args.size() == 2 && args[0] == "--icons";
+  // An option it does not know is no folder to draw into.
+  if ((args.size() != 1 && !icons) || args.back().rfind('-', 0) == 0) {
+    std::cerr << kUsage;
     return 2;
   }
   try {
     if (icons)
-      draw_icons(argv[2]);
+      draw_icons(args[1]);
     else
-      draw_pictures(argv[1]);
+      draw_pictures(args[0]);
   } catch (const std::exception& e) {
     std::cerr << "kurvenjagd-art: " << e.what() << "\n";
     return 1;

@@ -1,5 +1,6 @@
 #include "editor/editing.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "editor/fence.h"
@@ -40,7 +41,18 @@ void Editing::apply(Placed next) {
   }
 }
 
+Point Editing::held(Point at) const {
+  return {std::clamp(at.x, -kOffPicture, document_.picture_width() + kOffPicture),
+          std::clamp(at.y, -kOffPicture, document_.picture_height() + kOffPicture)};
+}
+
+std::size_t Editing::room() const {
+  const std::size_t placed = document_.placed().barriers.size(), most = game::kMostBarriers;
+  return placed < most ? most - placed : 0;
+}
+
 void Editing::press(Point at) {
+  at = held(at);
   pressed_ = true;
   stepped_ = false;
   pressed_at_ = at;
@@ -74,6 +86,7 @@ void Editing::press(Point at) {
 
 void Editing::drag(Point at) {
   if (!pressed_) return;
+  at = held(at);
   const int dx = whole(at.x) - whole(pressed_at_.x), dy = whole(at.y) - whole(pressed_at_.y);
   switch (tool_) {
     case Tool::Start: {
@@ -102,13 +115,20 @@ void Editing::drag(Point at) {
   }
 }
 
-void Editing::release(Point at) {
-  if (!pressed_) return;
+std::string Editing::release(Point at) {
+  if (!pressed_) return "";
   drag(at);
   pressed_ = false;
+  std::string note;
   if (tool_ == Tool::Fence && fence_line_) {
+    std::vector<Corner> laid = fence_along(room() + 1);
+    if (laid.size() > room()) {
+      laid.pop_back();
+      note = "Zaun gekürzt auf " + std::to_string(laid.size()) + " Reifenstapel: höchstens " +
+             std::to_string(game::kMostBarriers) + " passen in eine Strecke";
+    }
     Placed next = document_.placed();
-    for (const Corner& corner : fence_preview()) next.barriers.push_back(corner);
+    next.barriers.insert(next.barriers.end(), laid.begin(), laid.end());
     apply(std::move(next));
     fence_line_.reset();
   }
@@ -117,12 +137,13 @@ void Editing::release(Point at) {
   if (tool_ == Tool::Start && placed.squares.size() < 3) choose(Tool::Square);
   if (tool_ == Tool::Square && placed.squares.size() == 3) choose(Tool::Fence);
   if (tool_ != Tool::Select) selected_.reset();
+  return note;
 }
 
-std::vector<Corner> Editing::fence_preview() const {
+std::vector<Corner> Editing::fence_along(std::size_t most) const {
   if (!fence_line_) return {};
   const auto& [from, to] = *fence_line_;
-  return fence(whole(from.x), whole(from.y), whole(to.x), whole(to.y), barrier_width(), barrier_height());
+  return fence(whole(from.x), whole(from.y), whole(to.x), whole(to.y), barrier_width(), barrier_height(), most);
 }
 
 void Editing::remove_selected() {

@@ -18,9 +18,14 @@ class Editing {
   Tool tool() const { return tool_; }
   void choose(Tool tool);
 
+  // The pointer's picture point is held within kOffPicture pixels of the picture: further
+  // out nothing placed counts, and a far pointer must not lay a fence of millions.
+  static constexpr double kOffPicture = 1000;
   void press(Point at);  // the left button goes down
   void drag(Point at);   // the pointer moves with it held
-  void release(Point at);
+  // Returns what the track maker should know: a fence cut short at the stacks a track
+  // holds; "" for nothing.
+  std::string release(Point at);
   void remove_selected();
   void undo();
   void redo();
@@ -28,8 +33,9 @@ class Editing {
   const std::optional<Selection>& selected() const { return selected_; }
   // The fence being dragged: from where the button went down to the pointer.
   const std::optional<std::pair<Point, Point>>& fence_line() const { return fence_line_; }
-  // The stacks the fence being dragged lays on release (none while there is none).
-  std::vector<Corner> fence_preview() const;
+  // The stacks the fence being dragged lays on release (none while there is none), no
+  // more than a track has room for.
+  std::vector<Corner> fence_preview() const { return fence_along(room()); }
 
   // What the next click does, for the status line (German, UTF-8).
   std::string next_click() const;
@@ -37,6 +43,9 @@ class Editing {
  private:
   // A gesture is one undo step: its first change makes the step, later ones amend it.
   void apply(Placed next);
+  Point held(Point at) const;
+  std::size_t room() const;  // for stacks, up to game::kMostBarriers
+  std::vector<Corner> fence_along(std::size_t most) const;
   int barrier_width() const { return document_.barrier_width(); }
   int barrier_height() const { return document_.barrier_height(); }
 

@@ -1,5 +1,8 @@
 #include "editor/findings.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "game/state/track_format.h"
 #include "trackkit/on_picture.h"
 
@@ -8,9 +11,12 @@ namespace {
 
 Box square_box(const Corner& square) { return {square.x, square.y, game::kSquareSize, game::kSquareSize}; }
 
+// In 64 bits, held within int: boxes of any positions.
 Box around(const Box& a, const Box& b) {
-  const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
-  return {left, top, std::max(a.x + a.width, b.x + b.width) - left, std::max(a.y + a.height, b.y + b.height) - top};
+  const long long left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+  const long long right = std::max(1LL * a.x + a.width, 1LL * b.x + b.width);
+  const long long bottom = std::max(1LL * a.y + a.height, 1LL * b.y + b.height);
+  return {int(left), int(top), int(std::min(right - left, 1LL * INT_MAX)), int(std::min(bottom - top, 1LL * INT_MAX))};
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,12 +11,14 @@
 #include "editor/track_document.h"
 #include "editor/window/editor_args.h"
 #include "editor/window/editor_window.h"
+#include "game/state/picture_sizes.h"
 #include "platform/command_line.h"
 #include "platform/display_error.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
 #include "platform/sdl/headless_platform.h"
 #include "platform/sdl/window_platform.h"
+#include "platform/termination.h"
 #include "track_folder/tyre_stack.h"
 #include "trackkit/build.h"
 #include "trackkit/latin1_names.h"
@@ -55,15 +58,15 @@ std::unique_ptr<platform::Platform> make_platform(const editor::EditorArgs& args
 }
 
 int edit(const editor::EditorArgs& args) {
+  // In a window SDL turns SIGTERM and SIGINT into a termination request; headless this
+  // does, so the loop ends and the test drive's folder goes either way.
+  std::optional<platform::DeferTermination> deferred;
+  if (!args.script.empty()) deferred.emplace();
   const editor::TrackFiles files =
       args.track_dir.empty()
           ? editor::TrackFiles{args.picture, args.description, args.maps_dir, menu_name(args), "", args.replace}
           : editor::open_track_folder(args.track_dir);
-  const pictures::Pixels picture = pictures::decode_picture(files.picture);
-  if (picture.width > track_folder::kLargestPicture || picture.height > track_folder::kLargestPicture)
-    throw platform::FileError(files.picture, std::to_string(picture.width) + " x " + std::to_string(picture.height) +
-                                                 " pixels; at most " + std::to_string(track_folder::kLargestPicture) +
-                                                 " on each side fit the game");
+  const pictures::Pixels picture = pictures::decode_picture(files.picture, track_folder::kLargestPicture);
   const trackkit::Description described = platform::file_exists(files.description)
                                               ? trackkit::read_description(files.description)
                                               : trackkit::Description{};
@@ -82,7 +85,7 @@ int edit(const editor::EditorArgs& args) {
   game::Game race(*p);
   editor::load_race_looks(race);
   const editor::Looks looks{race, p->load_image(files.picture, track_folder::kLargestPicture),
-                            p->load_image(stack_path, track_folder::kLargestPicture),
+                            p->load_image(stack_path, game::kLargestBarrierSide),
                             described.filler_colour.value_or(trackkit::edge_colour(picture))};
   editor::TrackDocument document(files, picture.width, picture.height, looks.stack->width, looks.stack->height);
   editor::run_editor(race, document, looks, drive);

@@ -9,8 +9,11 @@
 
 namespace editor {
 
-// Throws platform::FileError for a folder the game could not race, and when the picture
-// or the description is there already (open those instead, so nothing is overwritten).
+// Throws platform::FileError for a folder the game could not race or one that is a link
+// out of the folder holding it, for places the editor cannot show, and when anything is
+// there already under the picture's or the description's name (open those instead, so
+// nothing is overwritten; a link or a pipe there is refused as well). A failed open
+// leaves neither file behind.
 TrackFiles open_track_folder(const std::string& track_dir);
 
 }  // namespace editor

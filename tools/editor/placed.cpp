@@ -1,9 +1,11 @@
 #include "editor/placed.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "game/state/track_format.h"
+#include "trackkit/description.h"
 
 namespace editor {
 
@@ -35,19 +37,29 @@ std::optional<Selection> pick(const Placed& placed, int x, int y, int barrier_wi
   return std::nullopt;
 }
 
+namespace {
+
+// Moved no further than a description may hold, so what is saved opens again.
+template <typename Position>
+void shift(Position& position, int by) {
+  position = Position(std::clamp(double(position) + by, double(-trackkit::kFarthest), double(trackkit::kFarthest)));
+}
+
+}  // namespace
+
 Placed moved(Placed placed, Selection selection, int dx, int dy) {
   switch (selection.kind) {
     case Selection::Kind::Start:
-      placed.start->x += float(dx);
-      placed.start->y += float(dy);
+      shift(placed.start->x, dx);
+      shift(placed.start->y, dy);
       break;
     case Selection::Kind::Square:
-      placed.squares[selection.index].x += dx;
-      placed.squares[selection.index].y += dy;
+      shift(placed.squares[selection.index].x, dx);
+      shift(placed.squares[selection.index].y, dy);
       break;
     case Selection::Kind::Barrier:
-      placed.barriers[selection.index].x += dx;
-      placed.barriers[selection.index].y += dy;
+      shift(placed.barriers[selection.index].x, dx);
+      shift(placed.barriers[selection.index].y, dy);
       break;
   }
   return placed;

@@ -1,7 +1,8 @@
 #pragma once
 // What the track maker has placed on the picture so far, in picture pixels: the start,
 // up to three checkpoint squares in driving order, and the tyre stacks. Each function
-// returns a new Placed, so every change can go into the undo history whole.
+// returns a new Placed, so every change can go into the undo history whole. Positions
+// stay within trackkit::kFarthest, as a description holds them: moved() keeps them there.
 #include <optional>
 #include <vector>
 
@@ -34,7 +35,7 @@ struct Selection {
 // The box each placed thing covers, for picking and for drawing.
 struct Box {
   int x = 0, y = 0, width = 0, height = 0;
-  bool contains(int px, int py) const { return px >= x && px < x + width && py >= y && py < y + height; }
+  bool contains(int px, int py) const { return px >= x && px < 1LL * x + width && py >= y && py < 1LL * y + height; }
 };
 
 // The car's box round the start: what the start is picked by.

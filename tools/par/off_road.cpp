@@ -3,6 +3,7 @@
 #include <map>
 
 #include "game/race/track_loader.h"
+#include "game/state/picture_sizes.h"
 #include "game/state/track_format.h"
 #include "pictures/pictures.h"
 
@@ -21,7 +22,8 @@ class Tiles {
     if (found == tiles_.end())
       found = tiles_
                   .emplace(std::pair{column, row},
-                           pictures::decode_picture((dir_ / game::tile_file_name(column, row)).string()))
+                           pictures::decode_picture((dir_ / game::tile_file_name(column, row)).string(),
+                                                    game::kLargestTileSide))
                   .first;
     const pictures::Pixels& tile = found->second;
     const int tx = x % game::kTileSize, ty = y % game::kTileSize;

@@ -103,7 +103,7 @@ int par_command(const std::vector<std::string>& args, std::ostream& out, std::os
   }
 
   const std::string unproven = lap_script(track.menu_position, keys, "");
-  const ProvenLap proven = prove(track.game_dir, unproven, arguments.line);
+  const ProvenLap proven = prove(track.game_dir, track.folder, unproven, arguments.line);
   if (proven.best <= 0) {
     err << "kurvenjagd-track: par: the replayed lap did not count on " << arguments.track_dir << "\n";
     return 1;

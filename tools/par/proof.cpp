@@ -6,8 +6,13 @@
 #include <stdexcept>
 #include <vector>
 
+#include "common/regular_files.h"
 #include "common/temp_folder.h"
+#include "game/race/folder_name.h"
+#include "platform/files.h"
+#include "platform/termination.h"
 #include "replay/replay.h"
+#include "trackkit/track_files.h"
 
 namespace par {
 
@@ -15,11 +20,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A copy of the game folder's data/ and maps/, removed when done.
+// What the replay of a lap reads of the game folder, copied and removed when done: data/,
+// maps.txt, the raced track's files and the other tracks' menu previews, each only a
+// regular file, so a link anywhere in the folder is never followed.
 class Scratch {
  public:
-  explicit Scratch(const fs::path& game_dir) : folder_("kurvenjagd-par") {
-    for (const char* part : {"data", "maps"}) fs::copy(game_dir / part, dir() / part, fs::copy_options::recursive);
+  Scratch(const fs::path& game_dir, const std::string& raced) : folder_("kurvenjagd-par") {
+    const fs::path maps = game_dir / "maps", copied_maps = dir() / "maps";
+    fs::create_directory(dir() / "data");
+    copy_regular_files(game_dir / "data", dir() / "data", [](const std::string&) { return true; });
+    fs::create_directory(copied_maps);
+    platform::replace_file((dir() / game::kCatalogueFile).string(),
+                           platform::read_file((game_dir / game::kCatalogueFile).string(), platform::kLargestTextFile));
+    // The race reads its folder through a link if it is one, so the copy does too.
+    fs::create_directory(copied_maps / raced);
+    copy_regular_files(maps / raced, copied_maps / raced, trackkit::is_track_file_name);
+    for (const fs::directory_entry& entry : fs::directory_iterator(maps)) {
+      const std::string name = entry.path().filename().string();
+      if (entry.is_symlink() || !entry.is_directory() || name == raced) continue;
+      fs::create_directory(copied_maps / name);
+      copy_regular_files(entry.path(), copied_maps / name,
+                         [](const std::string& file) { return file == "map_mini.jpg"; });
+    }
   }
   const fs::path& dir() const { return folder_.folder(); }
 
@@ -51,8 +73,10 @@ std::vector<Row> read_trace(const fs::path& path) {
 
 }  // namespace
 
-ProvenLap prove(const fs::path& game_dir, const std::string& script, const fs::path& line) {
-  const Scratch scratch(game_dir);
+ProvenLap prove(const fs::path& game_dir, const std::string& raced, const std::string& script, const fs::path& line) {
+  // A SIGTERM ends the replayed game as it ends a race; the copy goes before it takes effect.
+  const platform::DeferTermination deferred;
+  const Scratch scratch(game_dir, raced);
   replay::Options options;
   options.game_dir = scratch.dir();
   options.script = script;

@@ -13,7 +13,8 @@ struct ProvenLap {
   int split_ms[3] = {0, 0, 0};  // square 1 to 2, 2 to 3, 3 to 1
 };
 
-// `line`: where to draw the driven line, empty for none.
-ProvenLap prove(const std::filesystem::path& game_dir, const std::string& script, const std::filesystem::path& line);
+// `raced`: the track's folder under maps/; `line`: where to draw the driven line, empty for none.
+ProvenLap prove(const std::filesystem::path& game_dir, const std::string& raced, const std::string& script,
+                const std::filesystem::path& line);
 
 }  // namespace par

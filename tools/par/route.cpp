@@ -30,11 +30,13 @@ void CellGrid::close_covered(const std::vector<Box>& boxes) {
   const double part = cell / kParts;
   const int part_columns = columns * kParts, part_rows = rows * kParts;
   std::vector<unsigned char> covered(std::size_t(part_columns) * std::size_t(part_rows), 0);
+  // Held on the raster in double: a box far off it has no int part index.
+  const auto on_raster = [](double index, int parts) { return int(std::clamp(index, 0.0, double(parts))); };
   for (const Box& box : boxes) {
-    const int first_x = std::max(0, int(std::ceil((box.left - left) / part)));
-    const int last_x = std::min(part_columns, int(std::floor((box.right - left) / part))) - 1;
-    const int first_y = std::max(0, int(std::ceil((box.top - top) / part)));
-    const int last_y = std::min(part_rows, int(std::floor((box.bottom - top) / part))) - 1;
+    const int first_x = on_raster(std::ceil((box.left - left) / part), part_columns);
+    const int last_x = on_raster(std::floor((box.right - left) / part), part_columns) - 1;
+    const int first_y = on_raster(std::ceil((box.top - top) / part), part_rows);
+    const int last_y = on_raster(std::floor((box.bottom - top) / part), part_rows) - 1;
     for (int y = first_y; y <= last_y; ++y)
       std::fill(covered.begin() + std::ptrdiff_t(std::size_t(y) * std::size_t(part_columns) + std::size_t(first_x)),
                 covered.begin() + std::ptrdiff_t(std::size_t(y) * std::size_t(part_columns) + std::size_t(last_x) + 1),

@@ -30,12 +30,12 @@ Touch squares(const TrackRun& track, double widen) {
 
 Box barrier_reach(int x, int y, int width, int height, double widen) {
   const double reach = kHalfBox - 1 + widen;
-  return {x - reach, y - reach, x + width + reach, y + height + reach};
+  return {x - reach, y - reach, double(x) + width + reach, double(y) + height + reach};
 }
 
 Box square_reach(int x, int y, double widen) {
   const double reach = kHalfBox + 1 + widen;
-  return {x - reach, y - reach, x + game::kSquareSize + reach, y + game::kSquareSize + reach};
+  return {x - reach, y - reach, double(x) + game::kSquareSize + reach, double(y) + game::kSquareSize + reach};
 }
 
 Guide lap_guide(const TrackRun& track) {

@@ -4,9 +4,9 @@
 #include <charconv>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string_view>
 #include <utility>
 
@@ -16,6 +16,7 @@
 #include "pictures/pictures.h"
 #include "platform/display_error.h"
 #include "platform/file_error.h"
+#include "platform/files.h"
 #include "platform/key_script.h"
 #include "platform/sdl/headless_platform.h"
 #include "platform/sdl/recording_platform.h"
@@ -45,22 +46,27 @@ FlipFiles absolute(const FlipFiles& files) {
   return result;
 }
 
+// A failed write of one of the runner's own files as an OutputError: a FileError would
+// reach the game's handlers as a file of the game's own.
+template <typename Write>
+void write_output(Write write) {
+  try {
+    write();
+  } catch (const platform::FileError& error) {
+    throw OutputError(error.what());
+  }
+}
+
 // One CSV row per race frame, formatted into a fixed buffer: a one-hour race has
-// 216,000 of them.
+// 216,000 of them. Written as the game saves its files, never through a link, and put
+// in place when the run ends.
 class Trace {
  public:
-  explicit Trace(const fs::path& path) : path_(path), file_(std::fopen(path.string().c_str(), "wb")) {
-    if (!file_) throw OutputError(path_.string() + ": cannot write the trace");
-    std::fputs(
-        "flip,clock,player_x,player_y,Winkel,Geschwindigkeit,Lenkung,Kamera_x,Kamera_y,Runde,"
-        "Naechstes_Kollisionsfeld,Neustart,Aktuelle_Zeit,Letzte_Runde,Beste_Zeit\n",
-        file_);
+  explicit Trace(const fs::path& path) {
+    write_output([&] { file_ = std::make_unique<platform::ReplacingFile>(fs::absolute(path).string()); });
+    add("flip,clock,player_x,player_y,Winkel,Geschwindigkeit,Lenkung,Kamera_x,Kamera_y,Runde,"
+        "Naechstes_Kollisionsfeld,Neustart,Aktuelle_Zeit,Letzte_Runde,Beste_Zeit\n");
   }
-  ~Trace() {
-    if (file_) std::fclose(file_);
-  }
-  Trace(const Trace&) = delete;
-  Trace& operator=(const Trace&) = delete;
 
   // Called after the frame's lap timing, before its flip.
   void row(const Game& g) {
@@ -70,19 +76,27 @@ class Trace {
         g.p.millisecs(), double(g.player_x), double(g.player_y), double(g.Winkel), double(g.Geschwindigkeit),
         double(g.Lenkung), double(g.Kamera_x), double(g.Kamera_y), g.Runde, g.Naechstes_Kollisionsfeld, g.Neustart,
         double(g.Aktuelle_Zeit), double(g.Letzte_Runde), double(g.Beste_Zeit));
-    if (std::fwrite(line, 1, std::size_t(size), file_) != std::size_t(size)) fail();
+    add(std::string_view(line, std::size_t(size)));
   }
 
   void close() {
-    std::FILE* file = std::exchange(file_, nullptr);
-    if (std::fclose(file) != 0) fail();
+    write_output([&] {
+      file_->write(pending_);
+      file_->finish();
+    });
   }
 
  private:
-  [[noreturn]] void fail() const { throw OutputError(path_.string() + ": cannot write the trace"); }
+  void add(std::string_view text) {
+    pending_ += text;
+    if (pending_.size() < kChunk) return;
+    write_output([&] { file_->write(pending_); });
+    pending_.clear();
+  }
 
-  fs::path path_;
-  std::FILE* file_;
+  static constexpr std::size_t kChunk = std::size_t(1) << 16;
+  std::unique_ptr<platform::ReplacingFile> file_;
+  std::string pending_;
 };
 
 // The headless platform that looks at each flip as it is shown: keeps the drawing list
@@ -140,18 +154,11 @@ class ReplayPlatform final : public platform::HeadlessPlatform {
   }
 
   void write_draws(const fs::path& path) const {
-    std::ofstream out(path, std::ios::binary);
-    out << draw_list_.operations;
-    out.close();
-    if (!out) throw OutputError(path.string() + ": cannot write the drawing list");
+    write_output([&] { platform::replace_file(path.string(), draw_list_.operations); });
   }
 
   void write_shot(const fs::path& path) const {
-    try {
-      save_png(path.string());
-    } catch (const platform::FileError& error) {
-      throw OutputError(error.what());  // must not reach the game's handlers as a file of its own
-    }
+    write_output([&] { save_png(path.string()); });
   }
 
   FlipFiles draws_, shots_;
@@ -184,11 +191,7 @@ class RaceRecorder {
       trackkit::TrackPicture picture =
           trackkit::draw_track_picture((game_dir / "maps" / races_[n].folder).string(), scale);
       draw_driven_line(picture, races_[n]);
-      try {
-        pictures::write_png(out.string(), picture.sheet.pixels());
-      } catch (const platform::FileError& error) {
-        throw OutputError(error.what());
-      }
+      write_output([&] { pictures::write_png(out.string(), picture.sheet.pixels()); });
       drawn.push_back({out, races_[n].folder, lap_lines(races_[n])});
     }
     return drawn;
@@ -220,10 +223,7 @@ int play(platform::Platform& p, std::optional<Trace>& trace, RaceRecorder* races
 }
 
 void write_script(const fs::path& path, const std::string& script) {
-  std::ofstream out(path, std::ios::binary);
-  out << script;
-  out.close();
-  if (!out) throw OutputError(path.string() + ": cannot write the recorded keys");
+  write_output([&] { platform::replace_file(path.string(), script); });
 }
 
 }  // namespace
@@ -308,12 +308,14 @@ std::pair<long, fs::path> flip_and_file(const std::string& option, const std::st
   return {*flip, value.substr(colon + 1)};
 }
 
+// Through read_file like every file the game reads: a script shared with a track can be a
+// pipe, a link to a device or gigabytes long.
 std::string read_script(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in) throw UsageError{"cannot read the script " + path.string()};
-  return text.str();
+  try {
+    return platform::read_file(path.string(), platform::kLargestTextFile);
+  } catch (const platform::FileError& error) {
+    throw UsageError{"cannot read the script " + std::string(error.what())};
+  }
 }
 
 // Fills the options; throws UsageError. Returns false when only the usage was asked for.

@@ -14,9 +14,15 @@ namespace fs = std::filesystem;
 Addition plan_addition(const std::string& track_dir, const std::string& maps_dir, const std::string& name,
                        bool replace) {
   Addition addition;
-  addition.source = fs::weakly_canonical(fs::absolute(track_dir));
-  if (addition.source.filename().empty()) addition.source = addition.source.parent_path();  // "OUTDIR/"
-  const std::string folder = addition.source.filename().string();
+  fs::path built = fs::absolute(track_dir).lexically_normal();
+  if (built.filename().empty()) built = built.parent_path();  // "OUTDIR/"
+  const std::string folder = built.filename().string();
+  // The folder of that name in maps_dir may be a link a shared archive brought along:
+  // whether built there or copied there, the track's files must not go where it points.
+  const std::string in_maps = (fs::path(maps_dir) / folder).string();
+  std::error_code error;
+  if (fs::exists(fs::symlink_status(in_maps, error))) platform::check_inside(in_maps, maps_dir);
+  addition.source = fs::weakly_canonical(built);
   addition.target = fs::weakly_canonical(fs::absolute(maps_dir) / folder);
   addition.catalogue_path = catalogue_path(maps_dir);
 
@@ -33,7 +39,6 @@ Addition plan_addition(const std::string& track_dir, const std::string& maps_dir
     addition.position = int(same_folder - listed.tracks.begin()) + 1;
     return addition;
   }
-  std::error_code error;
   if (addition.source != addition.target && fs::exists(addition.target, error))
     throw platform::FileError(addition.target.string(), "already exists; build the track under another folder name");
   addition.catalogue = catalogue_with_track(maps_dir, folder, name);

@@ -22,7 +22,8 @@ struct Addition {
 // Checks, before anything is built or copied, that the track can join: the folder name
 // is free in `maps_dir` (or the track is built right there) and maps.txt can take it
 // with `name` (ISO 8859-1 bytes); with `replace`, a track of that folder listed in
-// maps.txt is updated instead. Throws platform::FileError otherwise.
+// maps.txt is updated instead. Throws platform::FileError otherwise, also when the folder
+// of that name in `maps_dir` is a link that leads out of it.
 Addition plan_addition(const std::string& track_dir, const std::string& maps_dir, const std::string& name,
                        bool replace);
 

@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "game/state/picture_sizes.h"
 #include "game/state/track_format.h"
 #include "platform/file_error.h"
+#include "platform/files.h"
 #include "track_folder/track_folder.h"
 #include "track_folder/tyre_stack.h"
 #include "trackkit/description.h"
@@ -31,7 +33,7 @@ pictures::Pixels solid_tile(const Colour& colour) {
 
 pictures::Pixels filler_for(const Description& description, const pictures::Pixels& picture) {
   if (description.filler_picture.empty()) return solid_tile(description.filler_colour.value_or(edge_colour(picture)));
-  pictures::Pixels filler = pictures::decode_picture(description.filler_picture);
+  pictures::Pixels filler = pictures::decode_picture(description.filler_picture, game::kLargestTileSide);
   if (filler.width != game::kTileSize || filler.height != game::kTileSize)
     throw platform::FileError(description.filler_picture, "the filler picture is " + std::to_string(filler.width) +
                                                               " x " + std::to_string(filler.height) +
@@ -104,9 +106,15 @@ std::vector<std::string> check_places(const std::string& description_path, const
 
 namespace {
 
-// A folder that already holds files would keep the old tiles beside the new ones.
+// A folder that already holds files would keep the old tiles beside the new ones. A
+// folder that is a link (a shared archive can carry one, as maps/T) must not take the
+// track's files out of the folder that holds it.
 void make_room(const std::string& out_dir, bool replace) {
+  std::filesystem::path folder = std::filesystem::absolute(out_dir).lexically_normal();
+  if (folder.filename().empty()) folder = folder.parent_path();  // "OUTDIR/"
   std::error_code error;
+  if (std::filesystem::is_symlink(std::filesystem::symlink_status(folder, error)))
+    platform::check_inside(out_dir, folder.parent_path().string());
   if (!std::filesystem::exists(out_dir, error) || std::filesystem::is_empty(out_dir, error)) return;
   if (!replace)
     throw platform::FileError(out_dir, "is not empty; give --replace to build over a track built there before");
@@ -118,15 +126,11 @@ void make_room(const std::string& out_dir, bool replace) {
 std::vector<std::string> build_track(const std::string& picture_path, const std::string& description_path,
                                      const std::string& out_dir, bool replace) {
   const Description description = read_description(description_path);
-  const pictures::Pixels picture = pictures::decode_picture(picture_path);
-  if (picture.width > track_folder::kLargestPicture || picture.height > track_folder::kLargestPicture)
-    throw platform::FileError(picture_path, std::to_string(picture.width) + " x " + std::to_string(picture.height) +
-                                                " pixels; at most " + std::to_string(track_folder::kLargestPicture) +
-                                                " x " + std::to_string(track_folder::kLargestPicture) +
-                                                " fit the game");
-  const pictures::Pixels barrier = description.barrier_picture.empty()
-                                       ? track_folder::tyre_stack(kDefaultBarrierSize)
-                                       : pictures::decode_picture(description.barrier_picture);
+  const pictures::Pixels picture = pictures::decode_picture(picture_path, track_folder::kLargestPicture);
+  const pictures::Pixels barrier =
+      description.barrier_picture.empty()
+          ? track_folder::tyre_stack(kDefaultBarrierSize)
+          : pictures::decode_picture(description.barrier_picture, game::kLargestBarrierSide);
   const std::vector<std::string> warnings = check_places(description_path, description, picture, barrier);
   const pictures::Pixels filler = filler_for(description, picture);
   make_room(out_dir, replace);

@@ -60,6 +60,13 @@ CatalogueFile read_catalogue_file(const std::string& maps_dir) {
 
 std::string catalogue_with_track(const std::string& maps_dir, const std::string& folder, const std::string& name) {
   const std::string path = catalogue_path(maps_dir);
+  // maps.txt holds one name a line: a line break in one would shift every line after it.
+  const std::string line_ends("\r\n\0", 3);
+  if (folder.find_first_of(line_ends) != std::string::npos)
+    throw platform::FileError(maps_dir + "/" + folder,
+                              "the folder's name holds a line break, which maps.txt cannot list; rename the folder");
+  if (name.find_first_of(line_ends) != std::string::npos)
+    throw platform::FileError(path, "the track's name holds a line break, which maps.txt cannot list");
   std::vector<std::string> lines = raw_lines(platform::read_file(path, platform::kLargestTextFile));
   const int announced = lines.empty() ? 0 : text_to_int(line_text(lines[0]));
   // In 64 bits: line 1 may read as any int, and a file never has that many lines.
@@ -68,6 +75,9 @@ std::string catalogue_with_track(const std::string& maps_dir, const std::string&
     throw platform::FileError(path, "line 1 announces " + std::to_string(announced) + " tracks, but the file has " +
                                         std::to_string(lines.size()) +
                                         " lines; mend it (see kurvenjagd-track check) before adding a track");
+  if (announced >= kMostTracks)
+    throw platform::FileError(path, "lists " + std::to_string(announced) + " tracks, the most the menu shows (" +
+                                        std::to_string(kMostTracks) + "); no track can be added");
   for (std::size_t line = 2; line < std::size_t(listed_end); line += 2)
     if (low_bytes(line_text(lines[line])) == folder)
       throw platform::FileError(

@@ -29,7 +29,8 @@ CatalogueFile read_catalogue_file(const std::string& maps_dir);
 // maps.txt with a track added: the folder and display name (ISO 8859-1 bytes) inserted
 // after the last listed track and line 1 raised by one. Line 2 and every other line keep
 // their bytes; the new lines end with CR LF. Throws platform::FileError when the file
-// cannot be read, lists fewer tracks than it announces or already lists the folder.
+// cannot be read, lists fewer tracks than it announces, already lists the folder or as
+// many tracks as the menu shows (game::kMostTracks), and when a name holds a line break.
 std::string catalogue_with_track(const std::string& maps_dir, const std::string& folder, const std::string& name);
 
 // maps.txt with line 2 saying that the first `open` tracks are open, every other line

@@ -54,9 +54,18 @@ class Reader {
     return value;
   }
 
+  template <typename Number>
+  Number position(const Entry& entry, std::size_t index) const {
+    const Number value = number<Number>(entry, index);
+    if (value < -kFarthest || value > kFarthest)
+      fail(entry,
+           "\"" + entry.values[index] + "\" is farther than " + std::to_string(kFarthest) + " pixels from the picture");
+    return value;
+  }
+
   track_folder::Corner corner(const Entry& entry) const {
     expect_values(entry, 2, "X Y");
-    return {number<int>(entry, 0), number<int>(entry, 1)};
+    return {position<int>(entry, 0), position<int>(entry, 1)};
   }
 
   // A shared description must not make the kit read files elsewhere on the machine.
@@ -115,8 +124,8 @@ Description read_description(const std::string& path) {
     if (entry.key == "start") {
       if (has_start) reader.fail(entry, "a second \"start\"");
       reader.expect_values(entry, 3, "X Y HEADING");
-      description.layout.start_x = reader.number<float>(entry, 0);
-      description.layout.start_y = reader.number<float>(entry, 1);
+      description.layout.start_x = reader.position<float>(entry, 0);
+      description.layout.start_y = reader.position<float>(entry, 1);
       description.layout.start_heading = reader.heading(entry, 2);
       description.start_line = entry.line;
       has_start = true;

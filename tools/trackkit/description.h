@@ -10,7 +10,8 @@
 //   filler-picture FILE     or a 200 x 200 picture of that ground, repeated
 //   barrier-picture FILE    the barrier's picture; its size is the collision box (default: a tyre stack)
 // Blank lines are skipped, "#" starts a comment and a UTF-8 byte-order mark is allowed. FILE
-// is the rest of the line, a file in the description's folder or below it.
+// is the rest of the line, a file in the description's folder or below it. X and Y lie
+// within kFarthest pixels of the picture's corner.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -20,6 +21,9 @@
 #include "track_folder/track_folder.h"
 
 namespace trackkit {
+
+// No picture reaches this far, and sums of such positions with any size stay far inside int.
+constexpr int kFarthest = 1'000'000;
 
 struct Description {
   track_folder::TrackLayout layout;

@@ -1,7 +1,10 @@
 #include "trackkit/medals.h"
 
 #include <cstdio>
-#include <fstream>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/files.h"
 
 namespace trackkit {
 
@@ -46,9 +49,13 @@ std::string medal_earned(const Medals& medals, int best_ms) {
 }
 
 std::optional<int> recorded_par(const std::string& track_dir) {
-  std::ifstream file(track_dir + "/author.keys", std::ios::binary);
-  std::string line;
-  if (!std::getline(file, line)) return std::nullopt;
+  const std::string path = track_dir + "/author.keys";
+  std::error_code ignored;
+  if (!std::filesystem::exists(path, ignored)) return std::nullopt;
+  // Read whole like every file a shared track brings: a pipe or a link to a device here
+  // must be refused, not waited for or read without end.
+  const std::string bytes = platform::read_file(path, platform::kLargestTextFile);
+  std::string line = bytes.substr(0, bytes.find('\n'));
   if (!line.empty() && line.back() == '\r') line.pop_back();
   const std::string prefix = std::string(kParComment) + " ";
   if (line.compare(0, prefix.size(), prefix) != 0) return std::nullopt;

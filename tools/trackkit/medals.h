@@ -23,6 +23,7 @@ std::string medal_text(int ms);
 // The best medal a lap of `best_ms` earns: "Autor", "Gold", "Silber", "Bronze" or "–".
 std::string medal_earned(const Medals& medals, int best_ms);
 // The par recorded in the author.keys of a track folder; nothing when it has none.
+// Throws platform::FileError for an author.keys that is no file or too large to be one.
 std::optional<int> recorded_par(const std::string& track_dir);
 
 }  // namespace trackkit

@@ -46,7 +46,7 @@ std::vector<TrackTime> track_times(const std::string& maps_dir) {
         time.medal = best ? medal_earned(medals_for(*par), *best) : "–";
       }
     } catch (const platform::FileError& error) {
-      time.best = "?";
+      if (time.best.empty()) time.best = "?";  // an unusable author.keys leaves the best lap shown
       time.problem = error.what();
     }
     times.push_back(std::move(time));

@@ -9,7 +9,7 @@ struct TrackTime {
   std::string name;  // UTF-8
   bool locked = false;
   std::string best;     // cut to three decimals like the HUD, "–" for none
-  std::string problem;  // why data.txt could not be read; empty when it could
+  std::string problem;  // why data.txt or author.keys could not be read; empty when both could
   std::string par;      // the author lap's time, empty without author.keys
   std::string medal;    // what the best lap earns against the par, "–" for none
 };

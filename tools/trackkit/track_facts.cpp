@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/race/cipher.h"
+#include "game/state/picture_sizes.h"
 #include "game/state/text_rules.h"
 #include "game/state/track_format.h"
 #include "platform/file_error.h"
@@ -39,7 +40,7 @@ pictures::Pixels joined_tiles(const std::string& track_dir, int columns, int row
   for (int column = 0; column < columns; ++column)
     for (int row = 0; row < rows; ++row) {
       const std::string path = track_dir + "/" + track_folder::tile_file_name(column, row);
-      const pictures::Pixels tile = pictures::decode_picture(path);
+      const pictures::Pixels tile = pictures::decode_picture(path, game::kLargestTileSide);
       if (tile.width != kTileSize || tile.height != kTileSize)
         throw platform::FileError(path, "the tile is not " + track_folder::kTileSizeText + " pixels");
       for (int y = 0; y < kTileSize; ++y)

@@ -46,53 +46,73 @@ bool is_track_file_name(const std::string& name) {
          is_tile_name(name);
 }
 
-void remove_track_files(const std::string& dir) {
+namespace {
+
+// The entries of `dir` named like track files, links included and never followed: a
+// shared folder's link named like a tile would otherwise take the tile to wherever it
+// points. Throws platform::FileError for one that is no file and no link (a folder, a
+// pipe, a device), before anything is changed.
+std::vector<fs::path> track_entries(const std::string& dir) {
   std::error_code error;
+  std::vector<fs::path> entries;
   for (const fs::directory_entry& entry : fs::directory_iterator(dir, error)) {
-    if (!entry.is_regular_file() || !is_track_file_name(entry.path().filename().string())) continue;
-    if (!fs::remove(entry.path(), error))
-      throw platform::FileError(entry.path().string(), "cannot be removed: " + error.message());
+    if (!is_track_file_name(entry.path().filename().string())) continue;
+    const fs::file_status status = entry.symlink_status(error);
+    if (error) break;
+    if (!fs::is_regular_file(status) && !fs::is_symlink(status))
+      throw platform::FileError(entry.path().string(),
+                                "is a pipe, a device or a folder, not a track file; move it away and try again");
+    entries.push_back(entry.path());
   }
   if (error) throw platform::FileError(dir, "cannot be read: " + error.message());
+  return entries;
+}
+
+// The regular track files of `dir`, by name.
+std::vector<fs::path> regular_track_files(const std::string& dir) {
+  std::vector<fs::path> names;
+  for (const fs::path& entry : track_entries(dir))
+    if (fs::is_regular_file(fs::symlink_status(entry))) names.push_back(entry.filename());
+  return names;
+}
+
+void remove_entry(const fs::path& entry) {
+  std::error_code error;
+  if (!fs::remove(entry, error) && error)
+    throw platform::FileError(entry.string(), "cannot be removed: " + error.message());
+}
+
+// Each file is swapped in whole, as the game saves: never written through a link, and
+// MinGW's copy_file cannot overwrite. The largest a track file may be is the barrier
+// picture's limit.
+void copy_whole(const fs::path& from, const fs::path& to) {
+  const std::uintmax_t largest = pictures::largest_picture_file(game::kLargestBarrierSide);
+  platform::replace_file(to.string(), platform::read_file(from.string(), largest));
+}
+
+}  // namespace
+
+void remove_track_files(const std::string& dir) {
+  for (const fs::path& entry : track_entries(dir)) remove_entry(entry);
 }
 
 void copy_track_files(const std::string& from, const std::string& to) {
   std::error_code error;
   fs::create_directories(to, error);
   if (error) throw platform::FileError(to, "cannot be made: " + error.message());
-  for (const fs::directory_entry& entry : fs::directory_iterator(from, error)) {
-    if (!entry.is_regular_file() || !is_track_file_name(entry.path().filename().string())) continue;
-    const fs::path target = fs::path(to) / entry.path().filename();
-    if (!fs::copy_file(entry.path(), target, error))
-      throw platform::FileError(target.string(), "cannot be written: " + error.message());
-  }
-  if (error) throw platform::FileError(from, "cannot be read: " + error.message());
+  for (const fs::path& name : regular_track_files(from)) copy_whole(fs::path(from) / name, fs::path(to) / name);
 }
 
 void replace_track_files(const std::string& from, const std::string& to) {
-  std::error_code error;
-  std::vector<fs::path> incoming;
-  for (const fs::directory_entry& entry : fs::directory_iterator(from, error))
-    if (entry.is_regular_file() && is_track_file_name(entry.path().filename().string()))
-      incoming.push_back(entry.path().filename());
-  if (error) throw platform::FileError(from, "cannot be read: " + error.message());
+  std::vector<fs::path> incoming = regular_track_files(from);
   // data.txt last: until it is written, the old one (with its best lap) is still there.
   std::stable_partition(incoming.begin(), incoming.end(), [](const fs::path& name) { return name != "data.txt"; });
-  // Each file is swapped in whole, as the game saves: MinGW's copy_file cannot overwrite.
-  // The largest a track file may be is the barrier picture's limit.
-  const std::uintmax_t largest = pictures::largest_picture_file(game::kLargestBarrierSide);
-  for (const fs::path& name : incoming)
-    platform::replace_file((fs::path(to) / name).string(),
-                           platform::read_file((fs::path(from) / name).string(), largest));
-  for (const fs::directory_entry& entry : fs::directory_iterator(to, error)) {
-    const fs::path name = entry.path().filename();
-    if (!entry.is_regular_file() || !is_track_file_name(name.string()) ||
-        std::find(incoming.begin(), incoming.end(), name) != incoming.end())
-      continue;
-    if (!fs::remove(entry.path(), error))
-      throw platform::FileError(entry.path().string(), "cannot be removed: " + error.message());
-  }
-  if (error) throw platform::FileError(to, "cannot be read: " + error.message());
+  const std::vector<fs::path> old = track_entries(to);
+  for (const fs::path& entry : old)
+    if (fs::is_symlink(fs::symlink_status(entry))) remove_entry(entry);
+  for (const fs::path& name : incoming) copy_whole(fs::path(from) / name, fs::path(to) / name);
+  for (const fs::path& entry : old)
+    if (std::find(incoming.begin(), incoming.end(), entry.filename()) == incoming.end()) remove_entry(entry);
 }
 
 }  // namespace trackkit

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "game/state/picture_sizes.h"
 #include "game/state/text_rules.h"
 #include "game/state/track_format.h"
 #include "platform/file_error.h"
@@ -27,7 +28,7 @@ constexpr Rgb kBarrierColour{255, 90, 200};
 
 // The joined tiles with the filler ring around them, the ring faded towards white.
 pictures::Pixels whole_track(const std::string& track_dir, const TrackFacts& facts) {
-  const pictures::Pixels filler = pictures::decode_picture(track_dir + "/default.jpg");
+  const pictures::Pixels filler = pictures::decode_picture(track_dir + "/default.jpg", game::kLargestTileSide);
   if (filler.width != kTileSize || filler.height != kTileSize)
     throw platform::FileError(track_dir + "/default.jpg",
                               "the filler is not " + track_folder::kTileSizeText + " pixels");
@@ -129,7 +130,7 @@ double TrackPicture::sheet_y(double world_y) const { return (world_y - game::kWo
 
 TrackPicture draw_track_picture(const std::string& track_dir, double scale) {
   const TrackFacts facts = read_facts(track_dir + "/data.txt");
-  const pictures::Pixels barrier = pictures::decode_picture(track_dir + "/collision.png");
+  const pictures::Pixels barrier = pictures::decode_picture(track_dir + "/collision.png", game::kLargestBarrierSide);
   const pictures::Pixels whole = whole_track(track_dir, facts);
   if (scale <= 0) scale = double(kPictureLongSide) / std::max(whole.width, whole.height);
   const int width = std::max(1, int(std::lround(whole.width * scale)));

@@ -7,6 +7,7 @@
 #include "platform/file_error.h"
 #include "platform/keys.h"
 #include "platform/sdl/renderer.h"
+#include "platform/termination.h"
 
 namespace platform {
 
@@ -46,6 +47,10 @@ void HeadlessPlatform::set_script(std::vector<ScriptGroup> groups) {
 void HeadlessPlatform::present() {
   SDL_RenderPresent(renderer_);
   if (script_done()) raise_close_request();  // a finished script closes the window, one request per flip
+}
+
+void HeadlessPlatform::pump_events() {
+  if (termination_signalled()) raise_termination();
 }
 
 void HeadlessPlatform::before_key_query() {

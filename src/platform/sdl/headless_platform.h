@@ -41,7 +41,7 @@ class HeadlessPlatform : public Platform {
   void save_png(const std::string& path) const;
 
  protected:
-  void pump_events() override {}
+  void pump_events() override;                         // takes up a deferred SIGTERM or SIGINT
   void wait_for_events() override { tick_arrived(); }  // waiting for the tick takes no time
   void sleep_until(int millis) override { clock_ = millis; }
   void present() override;

@@ -14,6 +14,7 @@
 #include "pictures/pictures.h"
 #include "platform/file_error.h"
 #include "platform/sdl/font_texture.h"
+#include "platform/sdl/on_frame.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/texture.h"
 #include "platform/warn.h"
@@ -109,14 +110,29 @@ namespace {
 SDL_FRect whole_pixels(float x, float y, float w, float h) {
   return {std::trunc(x), std::trunc(y), std::trunc(w), std::trunc(h)};
 }
+
+}  // namespace
+
+// Only what lands on the frame reaches SDL (see on_frame.h): a far rectangle cannot
+// overflow its int clipping, and a zoomed picture is stretched only where it is seen.
+namespace {
+constexpr Frame kFrame{Platform::kWidth, Platform::kHeight};
+
+void fill(SDL_Renderer* renderer, const SDL_FRect& area) {
+  if (const std::optional<SDL_FRect> shown = fill_on_frame(area, kFrame)) SDL_RenderFillRectF(renderer, &*shown);
+}
+
+void copy(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& whole) {
+  if (const std::optional<Copy> shown = copy_on_frame(whole, kFrame))
+    SDL_RenderCopyF(renderer, texture, &shown->source, &shown->target);
+}
 }  // namespace
 
 void Platform::rect(float x, float y, float w, float h) {
   if (recorder_) record_draw(false, format("rect %.9g %.9g %.9g %.9g", x, y, w, h));
   if (!rasterising()) return;
   apply_draw_color();
-  const SDL_FRect area = whole_pixels(x, y, w, h);
-  SDL_RenderFillRectF(renderer_->sdl, &area);
+  fill(renderer_->sdl, whole_pixels(x, y, w, h));
 }
 
 void Platform::oval(float x, float y, float w, float h) {
@@ -127,15 +143,17 @@ void Platform::oval(float x, float y, float w, float h) {
   // translucent ellipse blends evenly.
   const double centre_x = x + w / 2.0, centre_y = y + h / 2.0;
   const double radius_x = w / 2.0, radius_y = h / 2.0;
-  const int first_row = int(std::floor(y)), last_row = int(std::ceil(y + h)) - 1;
-  for (int row = std::max(first_row, 0); row <= std::min(last_row, kHeight - 1); ++row) {
+  // The rows on the frame only, found in double: a far oval has no int rows.
+  const double first_row = std::max(std::floor(double(y)), 0.0);
+  const double last_row = std::min(std::ceil(double(y) + h) - 1, double(kHeight - 1));
+  if (!(first_row <= last_row)) return;
+  for (int row = int(first_row); row <= last_row; ++row) {
     const double dy = (row + 0.5 - centre_y) / radius_y;
     if (dy * dy >= 1.0) continue;
     const double half = radius_x * std::sqrt(1.0 - dy * dy);
     const double left = std::round(centre_x - half), right = std::round(centre_x + half);
     if (right <= left) continue;
-    const SDL_FRect span{float(left), float(row), float(right - left), 1.0f};
-    SDL_RenderFillRectF(renderer_->sdl, &span);
+    fill(renderer_->sdl, {float(left), float(row), float(right - left), 1.0f});
   }
 }
 
@@ -157,10 +175,11 @@ void Platform::blit(const Image& image, float x, float y, float scale) {
   const SDL_FRect target = whole_pixels(x - image.handle_x * scale, y - image.handle_y * scale,
                                         float(image.width) * scale, float(image.height) * scale);
   if (rotation_ == 0.0f) {
-    SDL_RenderCopyF(renderer_->sdl, texture, nullptr, &target);
+    copy(renderer_->sdl, texture, {{0, 0, image.width, image.height}, target});
   } else {
     const SDL_FPoint centre{image.handle_x * scale, image.handle_y * scale};
-    SDL_RenderCopyExF(renderer_->sdl, texture, nullptr, &target, double(rotation_), &centre, SDL_FLIP_NONE);
+    if (rotated_copy_fits(target, centre, kFrame))
+      SDL_RenderCopyExF(renderer_->sdl, texture, nullptr, &target, double(rotation_), &centre, SDL_FLIP_NONE);
   }
 }
 
@@ -193,7 +212,7 @@ void Platform::text(float x, float y, std::u16string_view text) {
       const SDL_Rect source{glyph.atlas_x, glyph.atlas_y, glyph.width, glyph.height};
       const SDL_FRect target = whole_pixels(x + float(std::lround(double(pen) / 64.0) + glyph.left),
                                             baseline - float(glyph.top), float(glyph.width), float(glyph.height));
-      SDL_RenderCopyF(renderer_->sdl, atlas, &source, &target);
+      copy(renderer_->sdl, atlas, {source, target});
     }
     pen += glyph.advance;
   }

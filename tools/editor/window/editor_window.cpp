@@ -26,7 +26,7 @@ class EditorLoop {
         document_(document),
         looks_(looks),
         drive_(drive),
-        ideal_search_(drive.folder().string() + "-ideallinie"),
+        ideal_search_(drive.folder() / "ideallinie"),
         editing_(document) {
     fit();
   }
@@ -73,7 +73,8 @@ class EditorLoop {
     if (p_.mouse_down(button::kLeft)) {
       editing_.drag(view_.to_picture(at));
     } else {
-      editing_.release(view_.to_picture(at));
+      const std::string note = editing_.release(view_.to_picture(at));
+      if (!note.empty()) message_ = note;
       left_held_ = false;
     }
   }

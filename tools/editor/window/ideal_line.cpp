@@ -1,5 +1,6 @@
 #include "editor/window/ideal_line.h"
 
+#include "common/regular_files.h"
 #include "editor/window/test_drive.h"
 #include "game/state/track_format.h"
 #include "par/off_road.h"
@@ -61,7 +62,8 @@ void IdealLineSearch::start(const TrackDocument& document) {
   if (searching()) return;
   fs::remove_all(folder_);
   fs::create_directories(folder_ / "maps");
-  fs::copy("data", folder_ / "data", fs::copy_options::recursive);
+  fs::create_directory(folder_ / "data");
+  copy_regular_files("data", folder_ / "data", [](const std::string&) { return true; });
   const fs::path track_dir = folder_ / "maps" / "ideallinie";
   build_as_it_stands(document, track_dir);
   platform::replace_file((folder_ / "maps" / "maps.txt").string(), "1\r\n39\r\nideallinie\r\nIdeallinie\r\n");

@@ -27,8 +27,9 @@ struct IdealLine {
 
 class IdealLineSearch {
  public:
-  // `folder`: a game folder of the search's own, removed at the end; data/ is copied
-  // from the working directory.
+  // `folder`: a game folder of the search's own, emptied at each start and removed at the
+  // end, so it must lie inside a temporary folder the caller made exclusively (the test
+  // drive's); data/ is copied from the working directory.
   explicit IdealLineSearch(std::filesystem::path folder);
   ~IdealLineSearch();  // stops a search still running
   IdealLineSearch(const IdealLineSearch&) = delete;
