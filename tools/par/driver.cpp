@@ -16,9 +16,6 @@ constexpr long long kWorldSide = game::kGridSize * game::kTileSize;
 constexpr long long kReach = 12 + 9;
 static_assert(game::physics::kTopSpeed + game::physics::kThrottleStep < 9, "a frame's move stays inside the reach");
 
-// The lap clock's values steer nothing the search reads: it counts laps in frames.
-constexpr int kClock = 0;
-
 }  // namespace
 
 Driver::Driver(const TrackRun& track) : whole_(track.track) {
@@ -47,7 +44,7 @@ const game::RaceTrack& Driver::near(float x, float y) const {
 
 Car Driver::frame(const Car& car, const Keys& keys) const {
   Car next = car;
-  game::race_step(next, near(car.player_x, car.player_y), keys, kClock);
+  game::race_step(next, near(car.player_x, car.player_y), keys, kSearchClock);
   return next;
 }
 

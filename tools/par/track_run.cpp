@@ -2,19 +2,13 @@
 
 #include <stdexcept>
 
-#include "common/working_directory.h"
-#include "game/shell/startup.h"
-#include "platform/key_script.h"
-#include "platform/sdl/headless_platform.h"
+#include "game/race/race_step.h"
+#include "game/race/track_loader.h"
+#include "game/state/picture_sizes.h"
+#include "pictures/pictures.h"
 #include "trackkit/catalogue_file.h"
 
 namespace par {
-
-namespace {
-
-struct Stop {};
-
-}  // namespace
 
 std::string menu_script(int menu_position) {
   std::string script;
@@ -35,21 +29,16 @@ TrackRun start_track(const std::filesystem::path& track_dir) {
   if (run.menu_position == 0)
     throw std::runtime_error((run.game_dir / "maps" / "maps.txt").string() + " does not list the track " + run.folder);
 
-  platform::HeadlessPlatform p(false);
-  p.set_script(platform::parse_key_script(menu_script(run.menu_position) + "wait 1000000\n"));
-  game::Game g(p);
-  g.race_frame_done = [&](const game::Game& raced) {
-    run.after_first_frame = raced;
-    run.track = raced;
-    throw Stop{};
-  };
-  try {
-    const WorkingDirectory inside(run.game_dir);
-    game::run_game(g);
-  } catch (const Stop&) {
-    return run;
-  }
-  throw std::runtime_error("the game never raced " + run.folder + ": see the messages above");
+  Car car;  // a fresh game's: the camera at the world's corner
+  game::read_data_file((folder / "data.txt").string(), car, run.track);
+  const pictures::Pixels stack =
+      pictures::decode_picture((folder / "collision.png").string(), game::kLargestBarrierSide);
+  run.track.Reifenbreite = stack.width;
+  run.track.Reifenhoehe = stack.height;
+  car.Neustart = 1;
+  game::race_step(car, run.track, Keys{.up = true}, kSearchClock);
+  run.after_first_frame = car;
+  return run;
 }
 
 }  // namespace par

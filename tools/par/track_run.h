@@ -1,7 +1,7 @@
 #pragma once
-// A track as the race sees it, taken from a real start of the game: the menu, the track's
-// loading and the first race frame run headless from the key script that also begins
-// every lap the solver writes.
+// A track as the race sees it, with the car after the first frame of a race, and where
+// the track stands in its menu: every lap the solver writes begins with the key script
+// that picks it there.
 #include <array>
 #include <filesystem>
 #include <string>
@@ -30,9 +30,14 @@ struct TrackRun {
 // screen; the first race frame follows.
 std::string menu_script(int menu_position);
 
-// Runs the game in the track's game folder (TRACKDIR/../..) up to the end of the first
-// race frame. Throws platform::FileError for unusable files and std::runtime_error for a
-// track the catalogue does not list.
+// The clock the search's frames read. It counts laps in frames, so no time it reads
+// steers anything; the written key script's replay gives the real times.
+constexpr int kSearchClock = 1000;
+
+// Reads the track in TRACKDIR as a race loads it (data.txt and the tyre stack's size) and
+// takes the first race frame from the start, as a fresh game does. Throws
+// platform::FileError for unusable files and std::runtime_error for a track the
+// catalogue of its game folder (TRACKDIR/../..) does not list.
 TrackRun start_track(const std::filesystem::path& track_dir);
 
 }  // namespace par

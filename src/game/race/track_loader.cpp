@@ -36,25 +36,28 @@ Corner read_corner(platform::ReadStream& Lesen) {
 
 }  // namespace
 
-void read_track_data(Game& g, const std::u16string& mapname) {
-  const std::string path = track_path(mapname) + "/data.txt";
+void read_data_file(const std::string& path, RaceState& r, RaceTrack& track) {
   platform::ReadStream Lesen = platform::ReadStream::open(path);
-  g.mapwidth = text_to_int(Lesen.read_line());
-  g.mapheight = text_to_int(Lesen.read_line());
-  check_side(path, 1, "width", g.mapwidth);
-  check_side(path, 2, "height", g.mapheight);
-  g.player_x = text_to_float(Lesen.read_line());
-  g.player_y = text_to_float(Lesen.read_line());
-  g.Winkel = text_to_float(Lesen.read_line());
-  for (Corner& square : g.Area) square = read_corner(Lesen);
+  track.mapwidth = text_to_int(Lesen.read_line());
+  track.mapheight = text_to_int(Lesen.read_line());
+  check_side(path, 1, "width", track.mapwidth);
+  check_side(path, 2, "height", track.mapheight);
+  r.player_x = text_to_float(Lesen.read_line());
+  r.player_y = text_to_float(Lesen.read_line());
+  r.Winkel = text_to_float(Lesen.read_line());
+  for (Corner& square : track.Area) square = read_corner(Lesen);
   const int ReifenAnzahl = text_to_int(Lesen.read_line());
   if (ReifenAnzahl < 0 || ReifenAnzahl > game::kMostBarriers)
     throw platform::FileError(path, "line " + std::to_string(game::kBarrierCountLine) + ": " +
                                         std::to_string(ReifenAnzahl) + " barriers, the file holds 0 ... " +
                                         std::to_string(game::kMostBarriers));
-  g.ReifenKoordinate.resize(std::size_t(ReifenAnzahl));
-  for (Corner& barrier : g.ReifenKoordinate) barrier = read_corner(Lesen);
-  g.Beste_Zeit = read_best_time(Lesen.read_line());
+  track.ReifenKoordinate.resize(std::size_t(ReifenAnzahl));
+  for (Corner& barrier : track.ReifenKoordinate) barrier = read_corner(Lesen);
+  r.Beste_Zeit = read_best_time(Lesen.read_line());
+}
+
+void read_track_data(Game& g, const std::u16string& mapname) {
+  read_data_file(track_path(mapname) + "/data.txt", g, g);
 }
 
 void fill_tile_grid(Game& g, const std::u16string& mapname) {
