@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "game/shell/menu.h"
 #include "pictures/glyphs.h"
 #include "pictures/pictures.h"
 #include "platform/sdl/headless_platform.h"
@@ -212,16 +213,17 @@ TEST(Drawing, GoldenSSitsExactlyOverTheSOfRennenStarten) {
   p.open_window();
   auto font = p.load_font("Font_gross", kMenuFont, 20);
   p.set_font(font);
-  p.text(860, 260, u"Rennen Starten");
+  p.text(game::kStartTextX, game::kStartTextY, u"Rennen Starten");
   std::vector<HeadlessPlatform::Rgb> words;
   const pictures::Glyph& s = font->glyphs['S'];
-  const int x0 = 938 + s.left;
-  for (int y = 255; y < 295; ++y)
+  const int x0 = game::kStartKeyX + s.left;
+  const int top = game::kStartTextY - 5, bottom = game::kStartTextY + 35;
+  for (int y = top; y < bottom; ++y)
     for (int x = x0; x < x0 + s.width; ++x) words.push_back(p.pixel(x, y));
   p.cls();
-  p.text(938, 260, u"S");
+  p.text(game::kStartKeyX, game::kStartTextY, u"S");
   std::size_t at = 0;
-  for (int y = 255; y < 295; ++y)
+  for (int y = top; y < bottom; ++y)
     for (int x = x0; x < x0 + s.width; ++x, ++at) ASSERT_EQ(words[at].r, p.pixel(x, y).r) << x << "," << y;
 }
 

@@ -121,16 +121,19 @@ TEST(HudFont, LongestTextsFitTheirPlacesAndDoNotTouch) {
   p.open_window();
   const platform::FontPtr big = p.load_font("ZahlenFont", kFontFile, 30);
   const platform::FontPtr small = p.load_font("ZahlenFont_klein", kFontFile, 15);
-  const Ink round = ink_of(p, big, 10, 12, u"Runde: 999");
-  const Ink running = ink_of(p, big, 300, 7, u"Aktuelle Zeit: 999.999");
-  const Ink best = ink_of(p, big, 750, 12, u"Beste Zeit: 123.456");
-  const Ink last = ink_of(p, small, 300, 35, u"Letzte Runde: 999.999");
-  EXPECT_LT(round.right, 300);
-  EXPECT_LT(running.right, 750);
-  EXPECT_LT(last.right, 750);
-  EXPECT_LT(best.right, 1024);
-  EXPECT_LT(best.bottom, 50);  // inside the dark HUD bar
-  EXPECT_LT(last.bottom, 50);
+  const Ink round = ink_of(p, big, kHudRound.x, kHudRound.y, u"Runde: 999");
+  const Ink running = ink_of(p, big, kHudRunning.x, kHudRunning.y, u"Aktuelle Zeit: 999.999");
+  const Ink best = ink_of(p, big, kHudBest.x, kHudBest.y, u"Beste Zeit: 123.456");
+  const Ink last = ink_of(p, small, kHudLast.x, kHudLast.y, u"Letzte Runde: 999.999");
+  EXPECT_LT(round.right, running.left);
+  EXPECT_LT(round.right, last.left);
+  EXPECT_LT(running.right, best.left);
+  EXPECT_LT(last.right, best.left);
+  EXPECT_LT(best.right, platform::Platform::kWidth);
+  for (const Ink& ink : {round, running, best, last}) {
+    EXPECT_GE(ink.top, 0);
+    EXPECT_LT(ink.bottom, kHudBarHeight);  // inside the dark HUD bar
+  }
   EXPECT_GT(last.top, running.bottom + 1) << "a clear row between the clock and the last lap";
 }
 

@@ -30,28 +30,28 @@ void Anzeige(Game& g) {
 
   p.set_color(0, 0, 0);
   p.set_alpha(0.5f);
-  p.rect(0, 0, 1024, 50);
+  p.rect(0, 0, float(platform::Platform::kWidth), kHudBarHeight);
   p.set_alpha(1);
   p.set_color(255, 255, 255);
   p.set_font(g.ZahlenFont);
-  p.text(10, 12, joined(line, u"Runde: ", int_to_text(g.Runde)));
+  p.text(kHudRound.x, kHudRound.y, joined(line, u"Runde: ", int_to_text(g.Runde)));
 
   if (g.Aktuelle_Zeit > 0) {
     // Clock and start enter exactly; only the seconds are rounded to float.
     const float running = float((double(p.millisecs()) - double(g.Aktuelle_Zeit)) / 1000.0);
-    p.text(300, 7, joined(line, u"Aktuelle Zeit: ", GetFloat(running, 3)));
+    p.text(kHudRunning.x, kHudRunning.y, joined(line, u"Aktuelle Zeit: ", GetFloat(running, 3)));
   } else {
-    p.text(300, 7, u"Aktuelle Zeit: ?");
+    p.text(kHudRunning.x, kHudRunning.y, u"Aktuelle Zeit: ?");
   }
 
   if (g.Beste_Zeit > 0) {
-    p.text(750, 12, joined(line, u"Beste Zeit: ", GetFloat(g.Beste_Zeit, 3)));
+    p.text(kHudBest.x, kHudBest.y, joined(line, u"Beste Zeit: ", GetFloat(g.Beste_Zeit, 3)));
   } else {
-    p.text(750, 12, u"Beste Zeit: -");
+    p.text(kHudBest.x, kHudBest.y, u"Beste Zeit: -");
   }
 
   p.set_font(g.ZahlenFont_klein);
-  p.text(300, 35, joined(line, u"Letzte Runde: ", GetFloat(g.Letzte_Runde, 3)));
+  p.text(kHudLast.x, kHudLast.y, joined(line, u"Letzte Runde: ", GetFloat(g.Letzte_Runde, 3)));
 }
 
 }  // namespace game

@@ -69,10 +69,10 @@ void draw_menu_frame(Game& g) {
   p.set_alpha(1);
   p.set_color(255, 255, 255);
   p.set_font(g.Font_gross);
-  p.text(860, 260, u"Rennen Starten");
+  p.text(kStartTextX, kStartTextY, u"Rennen Starten");
   p.text(860, 310, u"Beenden");
   p.set_color(205, 185, 14);
-  p.text(938, 260, u"S");
+  p.text(kStartKeyX, kStartTextY, u"S");
   p.text(960, 310, u"ESC");
   p.set_color(255, 255, 255);
   p.set_font(g.Font);

@@ -8,6 +8,12 @@ namespace game {
 constexpr int kTrackNameX = 140;
 constexpr int kMenuPanelRight = 430;
 
+// "Rennen Starten" at (kStartTextX, kStartTextY), and its key, a golden "S", drawn over the
+// word's own S at kStartKeyX.
+constexpr int kStartTextX = 860;
+constexpr int kStartTextY = 260;
+constexpr int kStartKeyX = 938;
+
 // The main menu: one frame per tick until Escape is held or the window is asked to close.
 void menu_loop(Game& g);
 
