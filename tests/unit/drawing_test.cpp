@@ -201,10 +201,12 @@ TEST(Drawing, LockNoticeEndsBeforeTheRightArrow) {
   HeadlessPlatform p;
   p.open_window();
   p.set_font(p.load_font("Font_gross", kMenuFont, 20));
+  int y = game::kLockNoticeY;
   for (const char16_t* line : {u"Du hast dich fuer diese Strecke", u"noch nicht qualifiziert."}) {
     p.cls();
-    p.text(100, 610, line);
-    EXPECT_LT(rightmost_ink_column(p, 600, 650), 385);
+    p.text(game::kLockNoticeX, float(y), line);
+    EXPECT_LT(rightmost_ink_column(p, y - 10, y + 40), game::kRightArrowX - 5) << "a few pixels clear of the arrow";
+    y += game::kLockNoticeLine;
   }
 }
 

@@ -37,8 +37,8 @@ void draw_lock_notice(Game& g) {
   p.set_color(255, 255, 255);
   p.oval(190, 490, 80, 80);
   p.set_font(g.Font_gross);
-  p.text(100, 610, u"Du hast dich fuer diese Strecke");
-  p.text(100, 630, u"noch nicht qualifiziert.");
+  p.text(kLockNoticeX, kLockNoticeY, u"Du hast dich fuer diese Strecke");
+  p.text(kLockNoticeX, kLockNoticeY + kLockNoticeLine, u"noch nicht qualifiziert.");
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ void draw_menu_frame(Game& g) {
   p.text(140, 410, u"Mapauswahl");
   p.set_font(g.Font);
   p.text(kTrackNameX, 443, g.MapName[sel]);
-  p.draw_image(*g.PfeilR, 390, 590);
+  p.draw_image(*g.PfeilR, kRightArrowX, 590);
   p.draw_image(*g.PfeilL, 40, 590);
 }
 

@@ -8,6 +8,13 @@ namespace game {
 constexpr int kTrackNameX = 140;
 constexpr int kMenuPanelRight = 430;
 
+// The lock notice's two lines start at (kLockNoticeX, kLockNoticeY), a line apart; they
+// must end before the right arrow, drawn from kRightArrowX.
+constexpr int kLockNoticeX = 100;
+constexpr int kLockNoticeY = 610;
+constexpr int kLockNoticeLine = 20;
+constexpr int kRightArrowX = 390;
+
 // "Rennen Starten" at (kStartTextX, kStartTextY), and its key, a golden "S", drawn over the
 // word's own S at kStartKeyX.
 constexpr int kStartTextX = 860;
