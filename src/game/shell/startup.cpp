@@ -18,10 +18,11 @@ void startup(Game& g) {
   platform::Platform& p = g.p;
   // The menu's pictures decode on other cores while the window and its renderer start,
   // which takes longer than anything else here; they become textures in this order below.
-  platform::ImageBatch pictures = p.load_images({{"data/car.png", kLargestRotatedSide},
-                                                 {"data/bg.jpg", kLargestBackgroundSide},
-                                                 {"data/arrowr.png", kLargestArrowSide},
-                                                 {"data/arrowl.png", kLargestArrowSide}});
+  std::vector<pictures::PictureRequest> requests = race_picture_requests();
+  requests.insert(requests.end(), {{"data/bg.jpg", kLargestBackgroundSide},
+                                   {"data/arrowr.png", kLargestArrowSide},
+                                   {"data/arrowl.png", kLargestArrowSide}});
+  platform::ImageBatch pictures = p.load_images(std::move(requests));
   // The fonts' glyphs need no renderer either: they rasterise meanwhile on a worker.
   platform::FontBatch fonts = p.load_fonts(font_requests());
   p.set_title("Kurvenjagd");
@@ -31,8 +32,7 @@ void startup(Game& g) {
   p.create_timer(60);
   p.hide_pointer();
   p.set_alpha_blending();
-  g.Auto = pictures.next();
-  g.Auto->move_handle_to_centre();
+  take_race_pictures(g, pictures);
   g.bg = pictures.next();
   for (auto& column : g.Map) column.fill(nullptr);
   g.Area.fill(Corner{});
@@ -45,6 +45,13 @@ std::vector<platform::FontRequest> font_requests() {
   return {{"ZahlenFont", kNumberFontFile, 30},     {"ZahlenFont_klein", kNumberFontFile, 15},
           {"Font", kTextFontFile, kSmallTextSize}, {"Font_gross", kTextFontFile, 20},
           {"Font_ganzgross", kTextFontFile, 30},   {"Font_ganzganzgross", kTextFontFile, 60}};
+}
+
+std::vector<pictures::PictureRequest> race_picture_requests() { return {{"data/car.png", kLargestRotatedSide}}; }
+
+void take_race_pictures(Game& g, platform::ImageBatch& pictures) {
+  g.Auto = pictures.next();
+  g.Auto->move_handle_to_centre();
 }
 
 void take_fonts(Game& g, platform::FontBatch& fonts) {

@@ -24,6 +24,11 @@ void startup(Game& g);
 std::vector<platform::FontRequest> font_requests();
 void take_fonts(Game& g, platform::FontBatch& fonts);
 
+// The pictures a race draws beside its track (the car), which startup loads first and a
+// test drive loads alone; take_race_pictures stores them in the record, in that order.
+std::vector<pictures::PictureRequest> race_picture_requests();
+void take_race_pictures(Game& g, platform::ImageBatch& pictures);
+
 // The message for a file that stopped the startup. One under data/ or maps/ also names the
 // folder the game looked in, so a player who started it from elsewhere knows what to move.
 std::string startup_failure(const platform::FileError& error, const std::string& game_folder);

@@ -3,7 +3,6 @@
 #include "common/working_directory.h"
 #include "game/race/play_game.h"
 #include "game/shell/startup.h"
-#include "game/state/picture_sizes.h"
 #include "platform/files.h"
 #include "trackkit/build.h"
 #include "trackkit/description_text.h"
@@ -30,8 +29,8 @@ void load_race_looks(game::Game& race) {
   platform::Platform& p = race.p;
   platform::FontBatch fonts = p.load_fonts(game::font_requests());
   game::take_fonts(race, fonts);
-  race.Auto = p.load_image("data/car.png", game::kLargestRotatedSide);
-  race.Auto->move_handle_to_centre();
+  platform::ImageBatch pictures = p.load_images(game::race_picture_requests());
+  game::take_race_pictures(race, pictures);
   for (auto& column : race.Map) column.fill(nullptr);
   race.Area.fill(game::Corner{});
 }
