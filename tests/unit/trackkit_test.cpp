@@ -571,3 +571,29 @@ TEST(TrackKit, BadUsageExitsWithTwo) {
 }
 
 }  // namespace
+
+namespace {
+
+// The command lines ("kurvenjagd-track ...") that start a line of `text`, trimmed, with
+// "usage:" dropped.
+std::set<std::string> command_lines(const std::string& text) {
+  std::set<std::string> commands;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t at = line.find("kurvenjagd-track ");
+    if (at == std::string::npos || line.find_first_not_of(" usage:") < at) continue;
+    commands.insert(line.substr(at, line.find_last_not_of("\r ") + 1 - at));
+  }
+  return commands;
+}
+
+}  // namespace
+
+// The players' tool papers list exactly the commands the kit's --help gives.
+TEST(TrackKit, ReadmeListsEveryCommandAsHelpGivesIt) {
+  const KitRun help = kit({"--help"});
+  ASSERT_EQ(help.status, 0);
+  const std::set<std::string> given = command_lines(help.out);
+  ASSERT_FALSE(given.empty()) << help.out;
+  EXPECT_EQ(command_lines(read_bytes(KURVENJAGD_SOURCE_DIR "/packaging/README.txt")), given);
+}
