@@ -11,6 +11,7 @@
 
 #include "game/race/cipher.h"
 #include "game/state/text_rules.h"
+#include "par/par_command.h"
 #include "pictures/pictures.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
@@ -591,9 +592,11 @@ std::set<std::string> command_lines(const std::string& text) {
 
 // The players' tool papers list exactly the commands the kit's --help gives.
 TEST(TrackKit, ReadmeListsEveryCommandAsHelpGivesIt) {
-  const KitRun help = kit({"--help"});
-  ASSERT_EQ(help.status, 0);
-  const std::set<std::string> given = command_lines(help.out);
-  ASSERT_FALSE(given.empty()) << help.out;
+  std::vector<trackkit::Command> commands = trackkit::kit_commands();
+  commands.push_back(par::kParCommand);  // as the program has it
+  std::ostringstream help, err;
+  ASSERT_EQ(trackkit::run_command({"--help"}, help, err, commands), 0);
+  const std::set<std::string> given = command_lines(help.str());
+  ASSERT_FALSE(given.empty()) << help.str();
   EXPECT_EQ(command_lines(read_bytes(KURVENJAGD_SOURCE_DIR "/packaging/README.txt")), given);
 }

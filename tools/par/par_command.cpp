@@ -153,4 +153,14 @@ int run_par(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   }
 }
 
+const trackkit::Command kParCommand = {
+    "par", "par TRACKDIR [--seconds S] [--keys OUT.keys] [--line OUT.png]",
+    "par     finds the fastest lap the game allows on TRACKDIR (a folder in a game folder's\n"
+    "        maps/) and proves it by replaying it: prints the par as the HUD shows it, its\n"
+    "        frames, splits and medal times, and the lower bound of the shortest route.\n"
+    "        --keys writes the lap as a key script for kurvenjagd-replay (author.keys in the\n"
+    "        track's folder makes it the track's author lap), --line draws it, --seconds S\n"
+    "        warns when the shortest route allows far less than the S seconds expected.\n",
+    run_par};
+
 }  // namespace par

@@ -23,40 +23,6 @@
 namespace trackkit {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: kurvenjagd-track build PICTURE DESCRIPTION OUTDIR [--replace] [--add-to MAPSDIR --name NAME]\n"
-    "       kurvenjagd-track check MAPSDIR\n"
-    "       kurvenjagd-track times MAPSDIR\n"
-    "       kurvenjagd-track reset-time MAPSDIR FOLDER\n"
-    "       kurvenjagd-track unlock MAPSDIR COUNT\n"
-    "       kurvenjagd-track picture TRACKDIR OUT.png [--scale S]\n"
-    "       kurvenjagd-track par TRACKDIR [--seconds S] [--keys OUT.keys] [--line OUT.png]\n";
-
-constexpr const char* kHelp =
-    "build   cuts a PNG or JPEG of the whole circuit into a track folder; DESCRIPTION places\n"
-    "        the start, the three checkpoint squares and the tyre barriers (see README.txt).\n"
-    "        OUTDIR must be new or empty; --replace builds over a track folder, removing only\n"
-    "        the files a track folder holds. --add-to copies the track into MAPSDIR and lists it\n"
-    "        in maps.txt as NAME, which must fit the menu panel. With --replace, a track listed\n"
-    "        under the same folder name is updated in place: it keeps its place and name, and\n"
-    "        its best lap when the start and the squares did not move.\n"
-    "check   reports, with file and line, every problem the game would meet in MAPSDIR;\n"
-    "        exit status 1 when a track cannot be raced (warnings alone leave it 0).\n"
-    "times   lists every track with its lock state and best lap.\n"
-    "reset-time  clears the best lap of the track in MAPSDIR/FOLDER; the file is replaced\n"
-    "        as a whole, every other line kept.\n"
-    "unlock  opens the first COUNT tracks of the menu (line 2 of maps.txt); the others show a\n"
-    "        lock, though they can be raced all the same.\n"
-    "picture draws the track folder TRACKDIR as one PNG: squares, start arrow, barriers and\n"
-    "        the best lap; --scale S (0.01 ... 4) gives output pixels per track pixel, the\n"
-    "        default fits 1600 pixels on the long side.\n"
-    "par     finds the fastest lap the game allows on TRACKDIR (a folder in a game folder's\n"
-    "        maps/) and proves it by replaying it: prints the par as the HUD shows it, its\n"
-    "        frames, splits and medal times, and the lower bound of the shortest route.\n"
-    "        --keys writes the lap as a key script for kurvenjagd-replay (author.keys in the\n"
-    "        track's folder makes it the track's author lap), --line draws it, --seconds S\n"
-    "        warns when the shortest route allows far less than the S seconds expected.\n";
-
 class UsageError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -101,6 +67,13 @@ BuildArgs build_args(const std::vector<std::string>& args) {
   return build;
 }
 
+int reset_time(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
+  if (args.size() != 3) throw UsageError("reset-time takes MAPSDIR FOLDER");
+  reset_best_time(args[1], args[2]);
+  out << "cleared the best lap of " << args[1] << "/" << args[2] << "\n";
+  return 0;
+}
+
 int build(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const BuildArgs given = build_args(args);
   const BuildReport report =
@@ -110,7 +83,7 @@ int build(const std::vector<std::string>& args, std::ostream& out, std::ostream&
   return 0;
 }
 
-int unlock(const std::vector<std::string>& args, std::ostream& out) {
+int unlock(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
   if (args.size() != 3) throw UsageError("unlock takes MAPSDIR COUNT");
   int count = 0;
   const std::string& text = args[2];
@@ -122,7 +95,14 @@ int unlock(const std::vector<std::string>& args, std::ostream& out) {
   return 0;
 }
 
-int check(const std::string& maps_dir, std::ostream& out) {
+// check and times take the one MAPSDIR.
+const std::string& maps_dir_of(const std::vector<std::string>& args) {
+  if (args.size() != 2) throw UsageError(args[0] + " takes MAPSDIR");
+  return args[1];
+}
+
+int check(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
+  const std::string& maps_dir = maps_dir_of(args);
   const std::vector<Problem> problems = check_maps(maps_dir);
   for (const Problem& problem : problems) out << problem_text(problem) << "\n";
   const auto warnings = std::count_if(problems.begin(), problems.end(), [](const Problem& p) { return p.warning; });
@@ -133,7 +113,7 @@ int check(const std::string& maps_dir, std::ostream& out) {
   return 0;
 }
 
-int picture(const std::vector<std::string>& args, std::ostream& out) {
+int picture(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
   if (args.size() != 3 && !(args.size() == 5 && args[3] == "--scale"))
     throw UsageError("picture takes TRACKDIR OUT.png [--scale S]");
   const std::optional<double> scale = args.size() == 5 ? picture_scale(args[4]) : 0.0;
@@ -144,8 +124,8 @@ int picture(const std::vector<std::string>& args, std::ostream& out) {
   return 0;
 }
 
-int times(const std::string& maps_dir, std::ostream& out, std::ostream& err) {
-  const std::vector<TrackTime> listed = track_times(maps_dir);
+int times(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const std::vector<TrackTime> listed = track_times(maps_dir_of(args));
   out << times_table(listed);
   int status = 0;
   for (const TrackTime& time : listed)
@@ -158,28 +138,61 @@ int times(const std::string& maps_dir, std::ostream& out, std::ostream& err) {
 
 }  // namespace
 
-int run_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+std::string usage_text(const std::vector<Command>& commands) {
+  std::string text;
+  for (const Command& command : commands)
+    text += std::string(text.empty() ? "usage: " : "       ") + "kurvenjagd-track " + command.usage + "\n";
+  return text;
+}
+
+const std::vector<Command>& kit_commands() {
+  static const std::vector<Command> commands = {
+      {"build", "build PICTURE DESCRIPTION OUTDIR [--replace] [--add-to MAPSDIR --name NAME]",
+       "build   cuts a PNG or JPEG of the whole circuit into a track folder; DESCRIPTION places\n"
+       "        the start, the three checkpoint squares and the tyre barriers (see README.txt).\n"
+       "        OUTDIR must be new or empty; --replace builds over a track folder, removing only\n"
+       "        the files a track folder holds. --add-to copies the track into MAPSDIR and lists it\n"
+       "        in maps.txt as NAME, which must fit the menu panel. With --replace, a track listed\n"
+       "        under the same folder name is updated in place: it keeps its place and name, and\n"
+       "        its best lap when the start and the squares did not move.\n",
+       build},
+      {"check", "check MAPSDIR",
+       "check   reports, with file and line, every problem the game would meet in MAPSDIR;\n"
+       "        exit status 1 when a track cannot be raced (warnings alone leave it 0).\n",
+       check},
+      {"times", "times MAPSDIR", "times   lists every track with its lock state and best lap.\n", times},
+      {"reset-time", "reset-time MAPSDIR FOLDER",
+       "reset-time  clears the best lap of the track in MAPSDIR/FOLDER; the file is replaced\n"
+       "        as a whole, every other line kept.\n",
+       reset_time},
+      {"unlock", "unlock MAPSDIR COUNT",
+       "unlock  opens the first COUNT tracks of the menu (line 2 of maps.txt); the others show a\n"
+       "        lock, though they can be raced all the same.\n",
+       unlock},
+      {"picture", "picture TRACKDIR OUT.png [--scale S]",
+       "picture draws the track folder TRACKDIR as one PNG: squares, start arrow, barriers and\n"
+       "        the best lap; --scale S (0.01 ... 4) gives output pixels per track pixel, the\n"
+       "        default fits 1600 pixels on the long side.\n",
+       picture},
+  };
+  return commands;
+}
+
+int run_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                const std::vector<Command>& commands) {
+  const std::string usage = usage_text(commands);
   try {
-    const std::string command = args.empty() ? "" : args[0];
-    if (command == "--help" || command == "-h") {
-      out << kUsage << kHelp;
+    const std::string name = args.empty() ? "" : args[0];
+    if (name == "--help" || name == "-h") {
+      out << usage;
+      for (const Command& command : commands) out << command.help;
       return 0;
     }
-    if (command == "build") return build(args, out, err);
-    if ((command == "check" || command == "times") && args.size() != 2) throw UsageError(command + " takes MAPSDIR");
-    if (command == "check") return check(args[1], out);
-    if (command == "times") return times(args[1], out, err);
-    if (command == "picture") return picture(args, out);
-    if (command == "unlock") return unlock(args, out);
-    if (command == "reset-time") {
-      if (args.size() != 3) throw UsageError("reset-time takes MAPSDIR FOLDER");
-      reset_best_time(args[1], args[2]);
-      out << "cleared the best lap of " << args[1] << "/" << args[2] << "\n";
-      return 0;
-    }
-    throw UsageError(command.empty() ? "no command" : "unknown command \"" + command + "\"");
+    for (const Command& command : commands)
+      if (name == command.name) return command.run(args, out, err);
+    throw UsageError(name.empty() ? "no command" : "unknown command \"" + name + "\"");
   } catch (const UsageError& error) {
-    err << "kurvenjagd-track: " << error.what() << " (see --help)\n" << kUsage;
+    err << "kurvenjagd-track: " << error.what() << " (see --help)\n" << usage;
     return 2;
   } catch (const std::exception& error) {  // platform::FileError and failed folder operations
     err << "kurvenjagd-track: " << error.what() << "\n";

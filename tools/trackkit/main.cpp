@@ -11,7 +11,8 @@
 int main(int argc, char** argv) {
   platform::use_utf8_console();
   const std::vector<std::string> args = platform::utf8_arguments(argc, argv);
-  // par sits over the replay runner, which itself uses this kit, so it is wired in here.
-  if (!args.empty() && args[0] == "par") return par::run_par(args, std::cout, std::cerr);
-  return trackkit::run_command(args, std::cout, std::cerr);
+  // par sits over the replay runner, which itself uses this kit, so it joins the table here.
+  std::vector<trackkit::Command> commands = trackkit::kit_commands();
+  commands.push_back(par::kParCommand);
+  return trackkit::run_command(args, std::cout, std::cerr, commands);
 }
