@@ -6,6 +6,7 @@
 #include <limits>
 #include <system_error>
 
+#include "common/folder_path.h"
 #include "game/state/track_format.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
@@ -105,8 +106,7 @@ void write_beside(const TrackFiles& files, const std::string& text, const pictur
 }  // namespace
 
 TrackFiles open_track_folder(const std::string& track_dir) {
-  fs::path folder = fs::absolute(track_dir).lexically_normal();
-  if (folder.filename().empty()) folder = folder.parent_path();  // "maps/kurs/"
+  const fs::path folder = full_folder_path(track_dir);
   const std::string maps_dir = folder.parent_path().string();
   TrackFiles files;
   files.built_dir = folder.string();

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "common/folder_path.h"
 #include "game/race/race_step.h"
 #include "game/race/track_loader.h"
 #include "game/state/picture_sizes.h"
@@ -18,8 +19,7 @@ std::string menu_script(int menu_position) {
 
 TrackRun start_track(const std::filesystem::path& track_dir) {
   TrackRun run;
-  const std::filesystem::path absolute = std::filesystem::absolute(track_dir).lexically_normal();
-  const std::filesystem::path folder = absolute.has_filename() ? absolute : absolute.parent_path();
+  const std::filesystem::path folder = full_folder_path(track_dir);
   run.folder = folder.filename().string();
   run.game_dir = folder.parent_path().parent_path();
   const trackkit::CatalogueFile catalogue = trackkit::read_catalogue_file((run.game_dir / "maps").string());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "common/folder_path.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
 #include "trackkit/track_files.h"
@@ -14,8 +15,7 @@ namespace fs = std::filesystem;
 Addition plan_addition(const std::string& track_dir, const std::string& maps_dir, const std::string& name,
                        bool replace) {
   Addition addition;
-  fs::path built = fs::absolute(track_dir).lexically_normal();
-  if (built.filename().empty()) built = built.parent_path();  // "OUTDIR/"
+  const fs::path built = full_folder_path(track_dir);
   const std::string folder = built.filename().string();
   // The folder of that name in maps_dir may be a link a shared archive brought along:
   // whether built there or copied there, the track's files must not go where it points.

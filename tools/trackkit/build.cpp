@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/folder_path.h"
 #include "game/state/picture_sizes.h"
 #include "game/state/track_format.h"
 #include "platform/file_error.h"
@@ -110,8 +111,7 @@ namespace {
 // folder that is a link (a shared archive can carry one, as maps/T) must not take the
 // track's files out of the folder that holds it.
 void make_room(const std::string& out_dir, bool replace) {
-  std::filesystem::path folder = std::filesystem::absolute(out_dir).lexically_normal();
-  if (folder.filename().empty()) folder = folder.parent_path();  // "OUTDIR/"
+  const std::filesystem::path folder = full_folder_path(out_dir);
   std::error_code error;
   if (std::filesystem::is_symlink(std::filesystem::symlink_status(folder, error)))
     platform::check_inside(out_dir, folder.parent_path().string());

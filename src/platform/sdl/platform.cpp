@@ -111,11 +111,8 @@ SDL_FRect whole_pixels(float x, float y, float w, float h) {
   return {std::trunc(x), std::trunc(y), std::trunc(w), std::trunc(h)};
 }
 
-}  // namespace
-
 // Only what lands on the frame reaches SDL (see on_frame.h): a far rectangle cannot
 // overflow its int clipping, and a zoomed picture is stretched only where it is seen.
-namespace {
 constexpr Frame kFrame{Platform::kWidth, Platform::kHeight};
 
 void fill(SDL_Renderer* renderer, const SDL_FRect& area) {
