@@ -1,14 +1,28 @@
-# Sourced by the window tests. start_display starts Xvfb on a display of its own, exports
-# DISPLAY once the server answers (up to 30 s on a busy machine) and removes the server when
-# the test exits; find_window waits (up to 30 s) for the game's window (or one whose title
-# matches the pattern given) and sets $window, or fails the test.
+# Sourced by the window tests. start_display starts Xvfb on a display number the server
+# picks itself (-displayfd: tests run side by side, and a number chosen at random can be
+# taken), exports DISPLAY once the server answers (up to 30 s on a busy machine) or fails
+# the test, and removes the server when the test exits; find_window waits (up to 30 s) for
+# the game's window (or one whose title matches the pattern given) and sets $window, or
+# fails the test.
 start_display() {
-  local display=":$((90 + RANDOM % 200))"
-  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  local number_file
+  number_file="$(mktemp)"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
   xvfb=$!
   trap 'kill $xvfb 2>/dev/null || true; cleanup' EXIT
-  export DISPLAY="$display"
-  for _ in $(seq 300); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+  for _ in $(seq 300); do
+    [[ "$(cat "$number_file")" =~ ^[0-9]+$ ]] && break
+    kill -0 $xvfb 2>/dev/null || break
+    sleep 0.1
+  done
+  local number
+  number="$(cat "$number_file")"
+  rm -f "$number_file"
+  [[ "$number" =~ ^[0-9]+$ ]] || { echo "Xvfb did not start"; exit 1; }
+  export DISPLAY=":$number"
+  for _ in $(seq 300); do xdotool getdisplaygeometry >/dev/null 2>&1 && return 0; sleep 0.1; done
+  echo "Xvfb on $DISPLAY does not answer"
+  exit 1
 }
 
 cleanup() { :; }  # a test may define its own
