@@ -1,13 +1,14 @@
 # Sourced by the window tests. start_display starts Xvfb on a display number the server
 # picks itself (-displayfd: tests run side by side, and a number chosen at random can be
-# taken), exports DISPLAY once the server answers (up to 30 s on a busy machine) or fails
-# the test, and removes the server when the test exits; find_window waits (up to 30 s) for
-# the game's window (or one whose title matches the pattern given) and sets $window, or
-# fails the test.
+# taken) and with -noreset (the server otherwise resets when our probe, its last client,
+# leaves, and a program connecting in that moment finds no display), exports DISPLAY once
+# the server answers (up to 30 s on a busy machine) or fails the test, and removes the
+# server when the test exits; find_window waits (up to 30 s) for the game's window (or one
+# whose title matches the pattern given) and sets $window, or fails the test.
 start_display() {
   local number_file
   number_file="$(mktemp)"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$number_file" >/dev/null 2>&1 &
   xvfb=$!
   trap 'kill $xvfb 2>/dev/null || true; cleanup' EXIT
   for _ in $(seq 300); do
