@@ -10,8 +10,8 @@
 #include "game/race/physics.h"
 #include "game/state/text_rules.h"
 #include "game/state/track_format.h"
+#include "par/flying_lap.h"
 #include "par/lap_script.h"
-#include "par/off_road.h"
 #include "par/proof.h"
 #include "par/search.h"
 #include "par/shortest_lap.h"
@@ -86,16 +86,8 @@ int par_command(const std::vector<std::string>& args, std::ostream& out, std::os
     if (frame % 120 != 0) return;
     err << "\rkurvenjagd-track: par: lap " << lap << ", frame " << frame << "   " << std::flush;
   };
-  const Car start = track.after_first_frame;
-  std::vector<Keys> keys =
-      search_lap(track, guide, start, start.Runde + 1, settings, [&](int frame) { progress(1, frame); });
-  if (!keys.empty()) {
-    // The flying lap: from the first lap's end round once more.
-    const Car flying = drive(track, start, keys).back();
-    const std::vector<Keys> second =
-        search_lap(track, guide, flying, flying.Runde + 1, settings, [&](int frame) { progress(2, frame); });
-    keys.insert(keys.end(), second.begin(), second.end());
-  }
+  const FlyingLap lap = search_flying_lap(track, guide, settings, progress);
+  const std::vector<Keys>& keys = lap.keys;
   err << "\n";
   if (keys.empty()) {
     err << "kurvenjagd-track: par: found no lap on " << arguments.track_dir << "\n";
@@ -125,11 +117,11 @@ int par_command(const std::vector<std::string>& args, std::ostream& out, std::os
     out << "  warning: the shortest route allows " << seconds(bound_seconds) << " s, far below the "
         << seconds(arguments.expected_seconds) << " s expected: look for a short cut\n";
 
-  // Cutting the inside of a bend crosses grass for up to about a second on the bundled
-  // tracks; a second and a half of it (some 700 pixels) is a likely short cut.
-  for (const OffRoad& stretch : off_road(arguments.track_dir, track, drive(track, start, keys), 90))
-    out << "  warning: the lap runs on grass for " << stretch.frames << " frames from frame " << stretch.first_frame + 1
-        << ", around (" << stretch.x << ", " << stretch.y << ") of the picture: a short cut?\n";
+  // Frames are named as the key script counts them.
+  for (const OffRoad& stretch : likely_short_cuts(arguments.track_dir, track, counted_lap(track, lap)))
+    out << "  warning: the lap runs on grass for " << stretch.frames << " frames from frame "
+        << lap.counted_from + std::size_t(stretch.first_frame) + 1 << ", around (" << stretch.x << ", " << stretch.y
+        << ") of the picture: a short cut?\n";
 
   if (!arguments.keys.empty()) {
     const std::string comment = std::string(trackkit::kParComment).substr(2) + " " + hud_time(proven.best) + "\n" +

@@ -3,8 +3,7 @@
 #include "common/regular_files.h"
 #include "editor/window/test_drive.h"
 #include "game/state/track_format.h"
-#include "par/off_road.h"
-#include "par/search.h"
+#include "par/flying_lap.h"
 #include "par/shortest_lap.h"
 #include "par/track_run.h"
 #include "platform/files.h"
@@ -18,31 +17,21 @@ struct Stopped {};
 
 Point on_picture(float x, float y) { return {double(x) - game::kWorldOffsetX, double(y) - game::kWorldOffsetY}; }
 
-// The flying lap, searched as `kurvenjagd-track par` does: the first lap from the start,
-// then once more round from its end.
 IdealLine search(const par::TrackRun& track, const fs::path& track_dir, const std::atomic<bool>& stop) {
-  const auto check_stop = [&stop](int) {
+  const auto check_stop = [&stop](int, int) {
     if (stop) throw Stopped{};
   };
-  par::SearchSettings settings;
-  const par::Guide guide = par::lap_guide(track);
-  const par::Car start = track.after_first_frame;
-  const std::vector<par::Keys> first = par::search_lap(track, guide, start, start.Runde + 1, settings, check_stop);
+  const par::FlyingLap lap = par::search_flying_lap(track, par::lap_guide(track), par::SearchSettings{}, check_stop);
   IdealLine line;
-  if (first.empty()) {
+  if (!lap.found()) {
     line.problem = "Keine Runde gefunden: Fahren die Felder 1, 2, 3 in Fahrtrichtung?";
     return line;
   }
-  const par::Car flying = par::drive(track, start, first).back();
-  const std::vector<par::Keys> second = par::search_lap(track, guide, flying, flying.Runde + 1, settings, check_stop);
-  // Where no flying lap is found, as par does, the lap from the standing start stands.
-  line.from_standing_start = second.empty();
-  const std::vector<par::Car> cars =
-      second.empty() ? par::drive(track, start, first) : par::drive(track, flying, second);
+  line.from_standing_start = lap.counted_from == 0;
+  const std::vector<par::Car> cars = par::counted_lap(track, lap);
   for (const par::Car& car : cars) line.points.push_back(on_picture(car.player_x, car.player_y));
   line.frames = int(cars.size());
-  // A second and a half on grass (some 700 pixels) is a likely short cut.
-  for (const par::OffRoad& stretch : par::off_road(track_dir, track, cars, 90))
+  for (const par::OffRoad& stretch : par::likely_short_cuts(track_dir, track, cars))
     line.off_road.push_back({std::size_t(stretch.first_frame), std::size_t(stretch.frames)});
   return line;
 }
