@@ -31,7 +31,6 @@ void startup(Game& g) {
   p.set_font(g.Font);
   p.create_timer(60);
   p.hide_pointer();
-  p.set_alpha_blending();
   take_race_pictures(g, pictures);
   g.bg = pictures.next();
   for (auto& column : g.Map) column.fill(nullptr);
