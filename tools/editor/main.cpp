@@ -12,10 +12,12 @@
 #include "editor/window/editor_args.h"
 #include "editor/window/editor_window.h"
 #include "game/state/picture_sizes.h"
+#include "game/state/track_format.h"
 #include "platform/command_line.h"
 #include "platform/display_error.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
+#include "platform/game_folder.h"
 #include "platform/sdl/headless_platform.h"
 #include "platform/sdl/window_platform.h"
 #include "platform/termination.h"
@@ -30,9 +32,12 @@ namespace fs = std::filesystem;
 using editor::UsageError;
 
 // The game's folder holds data/: beside the program in a download, one up in a build.
-void enter_game_folder() {
-  platform::enter_program_folder();
-  if (!fs::exists("data") && fs::exists("../data")) fs::current_path("..");
+platform::GameFolder game_folder() {
+  const fs::path beside = platform::program_folder();
+  std::error_code ignored;
+  if (!fs::exists(beside / game::kDataFolder, ignored) && fs::exists(beside.parent_path() / game::kDataFolder, ignored))
+    return platform::GameFolder(beside.parent_path());
+  return platform::GameFolder(beside);
 }
 
 std::string menu_name(const editor::EditorArgs& args) {
@@ -70,7 +75,7 @@ int edit(const editor::EditorArgs& args) {
   const trackkit::Description described = platform::file_exists(files.description)
                                               ? trackkit::read_description(files.description)
                                               : trackkit::Description{};
-  enter_game_folder();
+  platform::GameFolder::set_current(game_folder());
   std::unique_ptr<platform::Platform> p = make_platform(args);
   editor::TestDrive drive;
   std::string stack_path = described.barrier_picture;

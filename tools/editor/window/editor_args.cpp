@@ -27,7 +27,7 @@ EditorArgs parse_editor_args(const std::vector<std::string>& args) {
   if (files.empty() || files.size() > 2) throw UsageError("give the picture and, if you like, its description");
   if (options.count("--add-to") != options.count("--name")) throw UsageError("--add-to and --name go together");
   if (replace && !options.count("--add-to")) throw UsageError("--replace updates a track given by --add-to");
-  // The test drive moves the working directory: every path is made whole first.
+  // The game's folder is not the working directory: every path is made whole first.
   const auto whole = [](const std::string& path) { return std::filesystem::absolute(path).string(); };
   EditorArgs parsed;
   if (std::filesystem::is_directory(files[0])) {
