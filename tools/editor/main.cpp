@@ -23,7 +23,6 @@
 #include "platform/termination.h"
 #include "track_folder/tyre_stack.h"
 #include "trackkit/build.h"
-#include "trackkit/latin1_names.h"
 #include "trackkit/menu_name.h"
 
 namespace {
@@ -41,18 +40,7 @@ platform::GameFolder game_folder() {
 }
 
 std::string menu_name(const editor::EditorArgs& args) {
-  if (args.maps_dir.empty()) return "";
-  std::string latin1;
-  try {
-    latin1 = trackkit::latin1_from_utf8(args.name);
-  } catch (const std::invalid_argument& error) {
-    throw UsageError(std::string("--name: ") + error.what());
-  }
-  const int width = trackkit::menu_name_width(args.maps_dir, latin1);
-  if (width > trackkit::kMenuNameRoom)
-    throw UsageError("--name: \"" + args.name + "\" is " + std::to_string(width) +
-                     " pixels wide in the menu, which has room for " + std::to_string(trackkit::kMenuNameRoom));
-  return latin1;
+  return args.maps_dir.empty() ? "" : trackkit::menu_name_argument(args.maps_dir, args.name);
 }
 
 std::unique_ptr<platform::Platform> make_platform(const editor::EditorArgs& args) {
@@ -109,7 +97,7 @@ int main(int argc, char** argv) {
   try {
     return edit(editor::parse_editor_args(args));
   } catch (const UsageError& error) {
-    std::cerr << "kurvenjagd-editor: " << error.what() << "\n" << editor::kEditorUsage;
+    std::cerr << arguments::usage_problem("kurvenjagd-editor", error) << "\n" << editor::kEditorUsage;
     return 2;
   } catch (const platform::ScriptError& error) {
     std::cerr << "kurvenjagd-editor: the script: " << error.what() << "\n";
