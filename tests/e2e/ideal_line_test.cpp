@@ -44,7 +44,7 @@ TEST(IdealLine, FollowsTheLapAndMarksGrassButNotAsphalt) {
     editor::TrackDocument document({picture, (dir.root() / "kurs.txt").string(), "", "", "", false}, 1000, 800, kStack,
                                    kStack);
     document.history().change(three_squares());
-    const platform::UsingGameFolder in_game(platform::GameFolder(dir.root()));  // data/ comes from there
+    const platform::UsingGameFolder in_game{platform::GameFolder(dir.root())};  // data/ comes from there
 
     editor::IdealLineSearch search(dir.root() / "ideal");
     search.start(document);
@@ -69,7 +69,7 @@ TEST(IdealLine, ClosingStopsARunningSearchAndRemovesItsFolder) {
   editor::TrackDocument document({picture, (dir.root() / "kurs.txt").string(), "", "", "", false}, 1000, 800, kStack,
                                  kStack);
   document.history().change(three_squares());
-  const platform::UsingGameFolder in_game(platform::GameFolder(dir.root()));
+  const platform::UsingGameFolder in_game{platform::GameFolder(dir.root())};
   const auto began = std::chrono::steady_clock::now();
   {
     editor::IdealLineSearch search(dir.root() / "ideal");

@@ -179,7 +179,7 @@ TEST(GameFolderTest, RelativeNamesLieInTheCurrentGameFolder) {
     fs::create_directory(folder->folder() / "maps");
     test_support::write_bytes(folder->folder() / "maps" / "maps.txt", folder == &game ? "game" : "other");
   }
-  const UsingGameFolder in_game(GameFolder(game.folder()));
+  const UsingGameFolder in_game{GameFolder(game.folder())};
   EXPECT_EQ(read_file("maps/maps.txt", 100), "game");
   EXPECT_TRUE(file_exists("maps/maps.txt"));
   EXPECT_EQ(full_folder_of("maps/maps.txt"), (game.folder() / "maps").string());
@@ -194,7 +194,7 @@ TEST(GameFolderTest, RelativeNamesLieInTheCurrentGameFolder) {
     EXPECT_EQ(error.path(), "maps/missing.txt");
   }
   {
-    const UsingGameFolder in_other(GameFolder(other.folder()));
+    const UsingGameFolder in_other{GameFolder(other.folder())};
     EXPECT_EQ(read_file("maps/maps.txt", 100), "other");
   }
   EXPECT_EQ(read_file("maps/maps.txt", 100), "game");  // the one before is current again

@@ -243,7 +243,7 @@ int run(const Options& options, std::vector<LinePicture>* lines) {
 
   int status = 0;
   {
-    const platform::UsingGameFolder in_game_dir(platform::GameFolder(options.game_dir));
+    const platform::UsingGameFolder in_game_dir{platform::GameFolder(options.game_dir)};
     if (recording) {
       platform::RecordingPlatform p;
       status = play(p, trace, driven);

@@ -50,7 +50,7 @@ void build_as_it_stands(const TrackDocument& document, const fs::path& track_dir
 
 void TestDrive::race(game::Game& race, const TrackDocument& document) {
   build_as_it_stands(document, folder() / game::kMapsFolder / kTrack);
-  const platform::UsingGameFolder in_drive(platform::GameFolder(folder()));
+  const platform::UsingGameFolder in_drive{platform::GameFolder(folder())};
   game::PlayGame(race, kTrack);
   platform::Platform& p = race.p;
   p.flush_keys();
