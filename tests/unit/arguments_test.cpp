@@ -24,10 +24,10 @@ TEST(ArgumentsTest, ReadsWordsValuesAndFlagsOrRefusesWithOneMessage) {
       {{"a.png", "--add-to", "maps", "b.txt", "--replace"}, "", {"a.png", "b.txt"}, {}, "maps", true},
       {{"--draws", "1:a", "x", "--draws", "2:b"}, "", {"x"}, {"1:a", "2:b"}, "-", false},
       {{"--add-to", "--replace"}, "", {}, {}, "--replace", false},  // a value may look like an option
-      {{"a", "--add-to"}, "--add-to needs a value"},
-      {{"--add-to", "m", "--add-to", "n"}, "--add-to given twice"},
-      {{"--replace", "--replace"}, "--replace given twice"},
-      {{"a", "--speed", "2"}, "unknown argument '--speed'"},
+      {{"a", "--add-to"}, "--add-to needs a value", {}, {}, ""},
+      {{"--add-to", "m", "--add-to", "n"}, "--add-to given twice", {}, {}, ""},
+      {{"--replace", "--replace"}, "--replace given twice", {}, {}, ""},
+      {{"a", "--speed", "2"}, "unknown argument '--speed'", {}, {}, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
