@@ -2,12 +2,16 @@
 #include "game/shell/startup.h"
 #include "platform/display_error.h"
 #include "platform/file_error.h"
+#include "platform/game_folder.h"
 #include "platform/sdl/window_platform.h"
 
 int main(int, char**) {
-  std::string folder;
+  std::string folder;  // for messages
   try {
-    folder = platform::enter_program_folder();
+    const std::filesystem::path program_folder = platform::program_folder();
+    const std::u8string name = program_folder.u8string();
+    folder.assign(name.begin(), name.end());
+    platform::GameFolder::set_current(platform::GameFolder(program_folder));
     platform::WindowPlatform window;
     game::Game g(window);
     game::run_game(g);

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/file_error.h"
+#include "platform/game_folder.h"
 #include "platform/test_hooks.h"
 
 #ifdef _WIN32
@@ -33,6 +34,9 @@ namespace {
 long fail_after_bytes = -1;  // for the next data.txt; see test_hooks::fail_next_write_after
 
 using Cause = WriteError::Cause;
+
+// Where a file the caller names lies: a relative name inside the current game folder.
+std::string located(const std::string& path) { return GameFolder::current().path(path).string(); }
 
 [[noreturn]] void refuse_size(const std::string& path, std::uintmax_t size, std::uintmax_t largest) {
   throw FileError(path, std::to_string(size) + " bytes; this kind of file may have at most " + std::to_string(largest));
@@ -278,7 +282,7 @@ std::string line_bytes(std::u16string_view text) {
 }
 
 std::string read_file(const std::string& path, std::uintmax_t largest) {
-  const Handle file = open_for_reading(path);
+  const Handle file = open_for_reading(located(path));
   if (file < 0) throw FileError(path, errno == ENOENT ? "file not found" : "cannot be read");
   try {
     std::string bytes = read_open_file(path, file, largest);
@@ -294,6 +298,7 @@ std::string read_file(const std::string& path, std::uintmax_t largest) {
 }
 
 struct ReplacingFile::Temporary {
+  std::string target;  // path_ located
   std::string path;
   WriteHandle file = kNoFile;  // kNoFile once renamed or given up
   unsigned mode = 0;           // the old file's permissions
@@ -302,9 +307,10 @@ struct ReplacingFile::Temporary {
 
 ReplacingFile::ReplacingFile(std::string path) : path_(std::move(path)), temporary_(std::make_unique<Temporary>()) {
   Temporary& temporary = *temporary_;
+  temporary.target = located(path_);
   if (std::filesystem::path(path_).filename() == "data.txt") temporary.fail_after = std::exchange(fail_after_bytes, -1);
-  if (!regular_or_missing(path_, temporary.mode)) refuse_write(path_, Cause::kNotAFile, 0);
-  temporary.file = create_temporary(path_, temporary.mode, temporary.path);
+  if (!regular_or_missing(temporary.target, temporary.mode)) refuse_write(path_, Cause::kNotAFile, 0);
+  temporary.file = create_temporary(temporary.target, temporary.mode, temporary.path);
   if (temporary.file == kNoFile) {
     const int error = last_error();
     refuse_write(path_, cause_of(error), error);
@@ -342,16 +348,16 @@ void ReplacingFile::finish() {
     refuse_write(path_, cause_of(error), error);
   }
   // Checked again just before the rename: it must still be the player's own file.
-  if (!regular_or_missing(path_, temporary.mode)) {
+  if (!regular_or_missing(temporary.target, temporary.mode)) {
     remove_file(temporary.path);
     refuse_write(path_, Cause::kNotAFile, 0);
   }
-  if (!rename_over(temporary.path, path_)) {
+  if (!rename_over(temporary.path, temporary.target)) {
     const int error = last_error();
     remove_file(temporary.path);
     refuse_write(path_, cause_of(error), error);
   }
-  sync_folder(path_);
+  sync_folder(temporary.target);
 }
 
 void replace_file(const std::string& path, std::string_view bytes) {
@@ -363,8 +369,8 @@ void replace_file(const std::string& path, std::string_view bytes) {
 void check_inside(const std::string& path, const std::string& folder) {
   namespace fs = std::filesystem;
   std::error_code error;
-  const fs::path real_folder = fs::canonical(folder, error);
-  const fs::path real_path = error ? fs::path() : fs::weakly_canonical(path, error);
+  const fs::path real_folder = fs::canonical(located(folder), error);
+  const fs::path real_path = error ? fs::path() : fs::weakly_canonical(located(path), error);
   const auto [end, at] = std::mismatch(real_folder.begin(), real_folder.end(), real_path.begin(), real_path.end());
   if (error || end != real_folder.end() || at == real_path.end())
     throw WriteError(path, Cause::kOutsideFolder,
@@ -375,13 +381,13 @@ void test_hooks::fail_next_write_after(long bytes) { fail_after_bytes = bytes; }
 
 std::string full_folder_of(const std::string& path) {
   std::error_code error;
-  const std::filesystem::path full = std::filesystem::absolute(path, error);
+  const std::filesystem::path full = std::filesystem::absolute(located(path), error);
   return (error ? std::filesystem::path(path) : full).lexically_normal().parent_path().string();
 }
 
 bool file_exists(const std::string& path) {
   std::error_code ignored;
-  return std::filesystem::is_regular_file(path, ignored);
+  return std::filesystem::is_regular_file(located(path), ignored);
 }
 
 }  // namespace platform

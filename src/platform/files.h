@@ -1,6 +1,7 @@
 #pragma once
 // Text files as the game reads and writes them: bytes as stored, one byte per 16-bit
-// code unit (ISO 8859-1), no line-end translation.
+// code unit (ISO 8859-1), no line-end translation. A relative path names a file in the
+// current game folder (game_folder.h), and messages name it as given.
 #include <cstddef>
 #include <cstdint>
 #include <memory>

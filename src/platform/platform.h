@@ -26,11 +26,6 @@ namespace platform {
 
 struct Texture;   // the platform's own, in sdl/texture.h
 struct Renderer;  // the platform's own, in sdl/renderer.h
-class Platform;
-namespace test_hooks {
-void set_picture_budget(Platform& platform, std::size_t bytes);  // see test_hooks.h
-}
-
 // A decoded picture on the drawing surface. The handle is the point placed at the
 // drawing position and the centre of rotation.
 struct Image {
@@ -134,9 +129,6 @@ class Platform {
   void set_alpha(float alpha);
   void set_rotation(float degrees);  // clockwise, about the drawn item's handle
   void set_font(const FontPtr& font);
-  // Every image, text and shape is drawn blended with its alpha already (drawing_test
-  // reads the pixels), so selecting alpha blending leaves nothing to do.
-  void set_alpha_blending() {}
 
   // Drawing, all in the current state.
   void cls();
@@ -204,7 +196,6 @@ class Platform {
 
  private:
   friend class ImageBatch;
-  friend void test_hooks::set_picture_budget(Platform& platform, std::size_t bytes);
   friend class FontBatch;
   FontPtr make_font_of(const FontRequest& request, FontChoice&& choice);             // the atlas, on this thread
   ImagePtr make_image(const std::string& path, pictures::DecodedPicture&& picture);  // the texture, on this thread
@@ -229,7 +220,6 @@ class Platform {
   DrawRecorder* recorder_ = nullptr;
   // The bytes of every picture alive, for the budget.
   std::shared_ptr<std::size_t> picture_bytes_alive_ = std::make_shared<std::size_t>(0);
-  std::size_t picture_budget_ = kPictureBudget;
 };
 
 }  // namespace platform

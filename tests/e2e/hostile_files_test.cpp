@@ -137,7 +137,10 @@ TEST(Pictures, DecodedPicturesStayWithinTheBudget) {
   platform::HeadlessPlatform p(false);
   p.open_window();
   const std::size_t one = 300 * 300 * 4;
-  platform::test_hooks::set_picture_budget(p, 3 * one + 100);
+  platform::test_hooks::set_picture_budget(3 * one + 100);
+  struct UsualBudgetAfter {
+    ~UsualBudgetAfter() { platform::test_hooks::set_picture_budget(platform::Platform::kPictureBudget); }
+  } usual_budget_after;
   std::vector<platform::ImagePtr> kept;
   for (int n = 0; n < 3; ++n) kept.push_back(p.load_image("maps/oval/map_mini.jpg", 600));
   try {

@@ -6,12 +6,12 @@
 #include <sstream>
 #include <thread>
 
-#include "common/working_directory.h"
 #include "editor/track_document.h"
 #include "editor/window/ideal_line.h"
 #include "game/state/track_format.h"
 #include "par/par_command.h"
 #include "pictures/pictures.h"
+#include "platform/game_folder.h"
 #include "support/game_dir.h"
 
 namespace {
@@ -48,7 +48,7 @@ TEST(IdealLine, FollowsTheLapAndMarksGrassButNotAsphalt) {
     editor::TrackDocument document({picture, (dir.root() / "kurs.txt").string(), "", "", "", false}, 1000, 800, kStack,
                                    kStack);
     document.history().change(three_squares());
-    const WorkingDirectory in_game(dir.root());  // data/ comes from the game's folder
+    const platform::UsingGameFolder in_game{platform::GameFolder(dir.root())};  // data/ comes from there
 
     editor::IdealLineSearch search(dir.root() / "ideal");
     search.start(document);
@@ -73,7 +73,7 @@ TEST(IdealLine, ClosingStopsARunningSearchAndRemovesItsFolder) {
   editor::TrackDocument document({picture, (dir.root() / "kurs.txt").string(), "", "", "", false}, 1000, 800, kStack,
                                  kStack);
   document.history().change(three_squares());
-  const WorkingDirectory in_game(dir.root());
+  const platform::UsingGameFolder in_game{platform::GameFolder(dir.root())};
   const auto began = std::chrono::steady_clock::now();
   {
     editor::IdealLineSearch search(dir.root() / "ideal");
@@ -147,7 +147,7 @@ TEST(IdealLine, ParAndTheEditorJudgeShortCutsOnTheSameLap) {
     placed.squares = {{850, 325}, {1125, 20}, {1425, 325}};
     placed.barriers = {{1200, 740}};
     document.history().change(placed);
-    const WorkingDirectory in_game(dir.root());
+    const platform::UsingGameFolder in_game{platform::GameFolder(dir.root())};
     editor::IdealLineSearch search(dir.root() / "ideal");
     search.start(document);
     const std::optional<editor::IdealLine> line = wait_for(search);

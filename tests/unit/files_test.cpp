@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/file_error.h"
+#include "platform/game_folder.h"
 #include "platform/test_hooks.h"
 #include "support/temp_folder.h"
 
@@ -168,6 +169,35 @@ TEST_F(FilesTest, FileExistsOnlyForFiles) {
   EXPECT_TRUE(file_exists(file("data.txt")));
   EXPECT_FALSE(file_exists(file("missing.txt")));
   EXPECT_FALSE(file_exists(file("")));
+}
+
+// A relative name is a file in the current game folder, for every file operation, and
+// messages name it as given; an absolute path stays where it points.
+TEST(GameFolderTest, RelativeNamesLieInTheCurrentGameFolder) {
+  const test_support::TempFolder game, other;
+  for (const auto* folder : {&game, &other}) {
+    fs::create_directory(folder->folder() / "maps");
+    test_support::write_bytes(folder->folder() / "maps" / "maps.txt", folder == &game ? "game" : "other");
+  }
+  const UsingGameFolder in_game{GameFolder(game.folder())};
+  EXPECT_EQ(read_file("maps/maps.txt", 100), "game");
+  EXPECT_TRUE(file_exists("maps/maps.txt"));
+  EXPECT_EQ(full_folder_of("maps/maps.txt"), (game.folder() / "maps").string());
+  EXPECT_NO_THROW(check_inside("maps/maps.txt", "maps"));
+  replace_file("maps/new.txt", "written");
+  EXPECT_EQ(test_support::read_bytes(game.folder() / "maps" / "new.txt"), "written");
+  EXPECT_EQ(read_file(other.file("maps/maps.txt"), 100), "other");
+  try {
+    read_file("maps/missing.txt", 100);
+    ADD_FAILURE() << "a missing file was read";
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.path(), "maps/missing.txt");
+  }
+  {
+    const UsingGameFolder in_other{GameFolder(other.folder())};
+    EXPECT_EQ(read_file("maps/maps.txt", 100), "other");
+  }
+  EXPECT_EQ(read_file("maps/maps.txt", 100), "game");  // the one before is current again
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/arguments.h"
 #include "drawings.h"
 #include "ico_file.h"
 #include "pictures/pictures.h"
@@ -45,17 +46,24 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return 0;
   }
-  const bool icons = args.size() == 2 && args[0] == "--icons";
-  // An option it does not know is no folder to draw into.
-  if ((args.size() != 1 && !icons) || args.back().rfind('-', 0) == 0) {
-    std::cerr << kUsage;
+  bool icons = false;
+  std::string dir;
+  try {
+    const arguments::Arguments given(args, {{"--icons", arguments::Option::Kind::Flag}});
+    // An option it does not know is no folder to draw into.
+    if (given.words().size() != 1 || given.words().front().starts_with('-'))
+      throw arguments::UsageError("give one folder to draw into");
+    icons = given.has("--icons");
+    dir = given.words().front();
+  } catch (const arguments::UsageError& error) {
+    std::cerr << arguments::usage_problem("kurvenjagd-art", error) << "\n" << kUsage;
     return 2;
   }
   try {
     if (icons)
-      draw_icons(args[1]);
+      draw_icons(dir);
     else
-      draw_pictures(args[0]);
+      draw_pictures(dir);
   } catch (const std::exception& e) {
     std::cerr << "kurvenjagd-art: " << e.what() << "\n";
     return 1;

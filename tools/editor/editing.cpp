@@ -57,87 +57,133 @@ void Editing::press(Point at) {
   stepped_ = false;
   pressed_at_ = at;
   before_gesture_ = document_.placed();
-  Placed next = before_gesture_;
-  const int x = whole(at.x), y = whole(at.y);
-  switch (tool_) {
-    case Tool::Start:
-      next.start = Start{float(x), float(y), next.start ? next.start->heading : 270.0f};
-      apply(std::move(next));
-      break;
-    case Tool::Square:
-      if (next.squares.size() == 3) break;
-      next.squares.push_back({x - game::kSquareSize / 2, y - game::kSquareSize / 2});
-      selected_ = Selection{Selection::Kind::Square, next.squares.size() - 1};
-      apply(std::move(next));
-      break;
-    case Tool::Stack:
-      next.barriers.push_back({x - barrier_width() / 2, y - barrier_height() / 2});
-      selected_ = Selection{Selection::Kind::Barrier, next.barriers.size() - 1};
-      apply(std::move(next));
-      break;
-    case Tool::Fence:
-      fence_line_ = {at, at};
-      break;
-    case Tool::Select:
-      selected_ = pick(next, x, y, barrier_width(), barrier_height());
-      break;
-  }
+  (this->*tool_row(tool_).click)(Gesture::Press, at);
 }
 
 void Editing::drag(Point at) {
   if (!pressed_) return;
-  at = held(at);
-  const int dx = whole(at.x) - whole(pressed_at_.x), dy = whole(at.y) - whole(pressed_at_.y);
-  switch (tool_) {
-    case Tool::Start: {
-      Placed next = document_.placed();
-      if (next.start && std::hypot(at.x - next.start->x, at.y - next.start->y) > kHeadingReach) {
-        next.start->heading = float(heading_towards(*next.start, whole(at.x), whole(at.y)));
-        apply(std::move(next));
-      }
-      break;
-    }
-    case Tool::Fence:
-      fence_line_->second = at;
-      break;
-    case Tool::Square:
-    case Tool::Stack:
-    case Tool::Select:
-      if (!selected_) break;
-      if (tool_ == Tool::Select) {
-        apply(moved(before_gesture_, *selected_, dx, dy));
-      } else {  // what was just placed follows the pointer with its centre
-        const Placed& now = document_.placed();
-        const Box box = box_of(now, *selected_, barrier_width(), barrier_height());
-        apply(moved(now, *selected_, whole(at.x) - (box.x + box.width / 2), whole(at.y) - (box.y + box.height / 2)));
-      }
-      break;
-  }
+  (this->*tool_row(tool_).click)(Gesture::Drag, held(at));
 }
 
 std::string Editing::release(Point at) {
   if (!pressed_) return "";
   drag(at);
   pressed_ = false;
-  std::string note;
-  if (tool_ == Tool::Fence && fence_line_) {
-    std::vector<Corner> laid = fence_along(room() + 1);
-    if (laid.size() > room()) {
-      laid.pop_back();
-      note = "Zaun gekürzt auf " + std::to_string(laid.size()) + " Reifenstapel: höchstens " +
-             std::to_string(game::kMostBarriers) + " passen in eine Strecke";
-    }
-    Placed next = document_.placed();
-    next.barriers.insert(next.barriers.end(), laid.begin(), laid.end());
-    apply(std::move(next));
-    fence_line_.reset();
-  }
-  // The next thing to place comes next.
-  const Placed& placed = document_.placed();
-  if (tool_ == Tool::Start && placed.squares.size() < 3) choose(Tool::Square);
-  if (tool_ == Tool::Square && placed.squares.size() == 3) choose(Tool::Fence);
+  const std::string note = (this->*tool_row(tool_).click)(Gesture::Release, held(at));
   if (tool_ != Tool::Select) selected_.reset();
   return note;
+}
+
+void Editing::follow_pointer(Point at) {
+  if (!selected_) return;
+  const Placed& now = document_.placed();
+  const Box box = box_of(now, *selected_, barrier_width(), barrier_height());
+  apply(moved(now, *selected_, whole(at.x) - (box.x + box.width / 2), whole(at.y) - (box.y + box.height / 2)));
+}
+
+std::string Editing::place_start(Gesture gesture, Point at) {
+  Placed next = document_.placed();
+  switch (gesture) {
+    case Gesture::Press:
+      next.start = Start{float(whole(at.x)), float(whole(at.y)), next.start ? next.start->heading : 270.0f};
+      apply(std::move(next));
+      break;
+    case Gesture::Drag:
+      if (next.start && std::hypot(at.x - next.start->x, at.y - next.start->y) > kHeadingReach) {
+        next.start->heading = float(heading_towards(*next.start, whole(at.x), whole(at.y)));
+        apply(std::move(next));
+      }
+      break;
+    case Gesture::Release:  // the next thing to place comes next
+      if (next.squares.size() < 3) choose(Tool::Square);
+      break;
+  }
+  return "";
+}
+
+std::string Editing::start_hint() const { return "Klick: Start setzen, mit gedrückter Taste ziehen: Fahrtrichtung"; }
+
+std::string Editing::place_square(Gesture gesture, Point at) {
+  Placed next = document_.placed();
+  switch (gesture) {
+    case Gesture::Press:
+      if (next.squares.size() == 3) break;
+      next.squares.push_back({whole(at.x) - game::kSquareSize / 2, whole(at.y) - game::kSquareSize / 2});
+      selected_ = Selection{Selection::Kind::Square, next.squares.size() - 1};
+      apply(std::move(next));
+      break;
+    case Gesture::Drag:
+      follow_pointer(at);
+      break;
+    case Gesture::Release:
+      if (next.squares.size() == 3) choose(Tool::Fence);
+      break;
+  }
+  return "";
+}
+
+std::string Editing::square_hint() const {
+  const std::size_t placed = document_.placed().squares.size();
+  if (placed == 3)
+    return "Alle drei Felder stehen: " + std::string(1, tool_row(Tool::Select).key) + " wählt sie zum Verschieben aus";
+  return "Klick: Feld " + std::to_string(placed + 1) + (placed == 0 ? " (Start/Ziel) setzen" : " setzen");
+}
+
+std::string Editing::place_stack(Gesture gesture, Point at) {
+  if (gesture == Gesture::Press) {
+    Placed next = document_.placed();
+    next.barriers.push_back({whole(at.x) - barrier_width() / 2, whole(at.y) - barrier_height() / 2});
+    selected_ = Selection{Selection::Kind::Barrier, next.barriers.size() - 1};
+    apply(std::move(next));
+  } else if (gesture == Gesture::Drag) {
+    follow_pointer(at);
+  }
+  return "";
+}
+
+std::string Editing::stack_hint() const { return "Klick: einen Reifenstapel setzen"; }
+
+std::string Editing::lay_fence(Gesture gesture, Point at) {
+  switch (gesture) {
+    case Gesture::Press:
+      fence_line_ = {at, at};
+      break;
+    case Gesture::Drag:
+      fence_line_->second = at;
+      break;
+    case Gesture::Release: {
+      if (!fence_line_) break;
+      std::vector<Corner> laid = fence_along(room() + 1);
+      std::string note;
+      if (laid.size() > room()) {
+        laid.pop_back();
+        note = "Zaun gekürzt auf " + std::to_string(laid.size()) + " Reifenstapel: höchstens " +
+               std::to_string(game::kMostBarriers) + " passen in eine Strecke";
+      }
+      Placed next = document_.placed();
+      next.barriers.insert(next.barriers.end(), laid.begin(), laid.end());
+      apply(std::move(next));
+      fence_line_.reset();
+      return note;
+    }
+  }
+  return "";
+}
+
+std::string Editing::fence_hint() const { return "Drücken, Linie ziehen, loslassen: Reifenzaun legen"; }
+
+std::string Editing::select(Gesture gesture, Point at) {
+  if (gesture == Gesture::Press) {
+    selected_ = pick(document_.placed(), whole(at.x), whole(at.y), barrier_width(), barrier_height());
+  } else if (gesture == Gesture::Drag && selected_) {
+    apply(moved(before_gesture_, *selected_, whole(at.x) - whole(pressed_at_.x), whole(at.y) - whole(pressed_at_.y)));
+  }
+  return "";
+}
+
+std::string Editing::select_hint() const {
+  return selected_ ? "Ziehen: verschieben, Entf: löschen, Klick daneben: nichts auswählen"
+                   : "Klick: Start, Feld oder Reifenstapel auswählen";
 }
 
 std::vector<Corner> Editing::fence_along(std::size_t most) const {
@@ -161,25 +207,6 @@ void Editing::undo() {
 void Editing::redo() {
   selected_.reset();
   document_.history().redo();
-}
-
-std::string Editing::next_click() const {
-  switch (tool_) {
-    case Tool::Start:
-      return "Klick: Start setzen, mit gedrückter Taste ziehen: Fahrtrichtung";
-    case Tool::Square:
-      if (document_.placed().squares.size() == 3) return "Alle drei Felder stehen: 5 wählt sie zum Verschieben aus";
-      return "Klick: Feld " + std::to_string(document_.placed().squares.size() + 1) +
-             (document_.placed().squares.empty() ? " (Start/Ziel) setzen" : " setzen");
-    case Tool::Stack:
-      return "Klick: einen Reifenstapel setzen";
-    case Tool::Fence:
-      return "Drücken, Linie ziehen, loslassen: Reifenzaun legen";
-    case Tool::Select:
-      return selected_ ? "Ziehen: verschieben, Entf: löschen, Klick daneben: nichts auswählen"
-                       : "Klick: Start, Feld oder Reifenstapel auswählen";
-  }
-  return "";
 }
 
 }  // namespace editor

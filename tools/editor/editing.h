@@ -1,15 +1,14 @@
 #pragma once
-// The editor's tools and what the left mouse button does with each, in picture points:
-// the window turns its events into these calls and draws what they leave.
+// What the left mouse button does with the editor's tools (tool_table.h), in picture
+// points: the window turns its events into these calls and draws what they leave.
 #include <optional>
 #include <string>
 
+#include "editor/tool_table.h"
 #include "editor/track_document.h"
 #include "editor/view.h"
 
 namespace editor {
-
-enum class Tool { Start, Square, Stack, Fence, Select };
 
 class Editing {
  public:
@@ -38,9 +37,24 @@ class Editing {
   std::vector<Corner> fence_preview() const { return fence_along(room()); }
 
   // What the next click does, for the status line (German, UTF-8).
-  std::string next_click() const;
+  std::string next_click() const { return (this->*tool_row(tool_).hint)(); }
 
  private:
+  friend std::span<const ToolRow> tool_table();
+  // Each tool's gesture and hint (see ToolRow).
+  std::string place_start(Gesture gesture, Point at);
+  std::string start_hint() const;
+  std::string place_square(Gesture gesture, Point at);
+  std::string square_hint() const;
+  std::string place_stack(Gesture gesture, Point at);
+  std::string stack_hint() const;
+  std::string lay_fence(Gesture gesture, Point at);
+  std::string fence_hint() const;
+  std::string select(Gesture gesture, Point at);
+  std::string select_hint() const;
+  // What Square and Stack just placed follows the pointer with its centre.
+  void follow_pointer(Point at);
+
   // A gesture is one undo step: its first change makes the step, later ones amend it.
   void apply(Placed next);
   Point held(Point at) const;

@@ -12,16 +12,17 @@
 #include "editor/window/editor_args.h"
 #include "editor/window/editor_window.h"
 #include "game/state/picture_sizes.h"
+#include "game/state/track_format.h"
 #include "platform/command_line.h"
 #include "platform/display_error.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
+#include "platform/game_folder.h"
 #include "platform/sdl/headless_platform.h"
 #include "platform/sdl/window_platform.h"
 #include "platform/termination.h"
 #include "track_folder/tyre_stack.h"
 #include "trackkit/build.h"
-#include "trackkit/latin1_names.h"
 #include "trackkit/menu_name.h"
 
 namespace {
@@ -30,24 +31,16 @@ namespace fs = std::filesystem;
 using editor::UsageError;
 
 // The game's folder holds data/: beside the program in a download, one up in a build.
-void enter_game_folder() {
-  platform::enter_program_folder();
-  if (!fs::exists("data") && fs::exists("../data")) fs::current_path("..");
+platform::GameFolder game_folder() {
+  const fs::path beside = platform::program_folder();
+  std::error_code ignored;
+  if (!fs::exists(beside / game::kDataFolder, ignored) && fs::exists(beside.parent_path() / game::kDataFolder, ignored))
+    return platform::GameFolder(beside.parent_path());
+  return platform::GameFolder(beside);
 }
 
 std::string menu_name(const editor::EditorArgs& args) {
-  if (args.maps_dir.empty()) return "";
-  std::string latin1;
-  try {
-    latin1 = trackkit::latin1_from_utf8(args.name);
-  } catch (const std::invalid_argument& error) {
-    throw UsageError(std::string("--name: ") + error.what());
-  }
-  const int width = trackkit::menu_name_width(args.maps_dir, latin1);
-  if (width > trackkit::kMenuNameRoom)
-    throw UsageError("--name: \"" + args.name + "\" is " + std::to_string(width) +
-                     " pixels wide in the menu, which has room for " + std::to_string(trackkit::kMenuNameRoom));
-  return latin1;
+  return args.maps_dir.empty() ? "" : trackkit::menu_name_argument(args.maps_dir, args.name);
 }
 
 std::unique_ptr<platform::Platform> make_platform(const editor::EditorArgs& args) {
@@ -70,7 +63,7 @@ int edit(const editor::EditorArgs& args) {
   const trackkit::Description described = platform::file_exists(files.description)
                                               ? trackkit::read_description(files.description)
                                               : trackkit::Description{};
-  enter_game_folder();
+  platform::GameFolder::set_current(game_folder());
   std::unique_ptr<platform::Platform> p = make_platform(args);
   editor::TestDrive drive;
   std::string stack_path = described.barrier_picture;
@@ -104,7 +97,7 @@ int main(int argc, char** argv) {
   try {
     return edit(editor::parse_editor_args(args));
   } catch (const UsageError& error) {
-    std::cerr << "kurvenjagd-editor: " << error.what() << "\n" << editor::kEditorUsage;
+    std::cerr << arguments::usage_problem("kurvenjagd-editor", error) << "\n" << editor::kEditorUsage;
     return 2;
   } catch (const platform::ScriptError& error) {
     std::cerr << "kurvenjagd-editor: the script: " << error.what() << "\n";

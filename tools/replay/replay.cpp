@@ -10,13 +10,15 @@
 #include <string_view>
 #include <utility>
 
-#include "common/working_directory.h"
+#include "common/arguments.h"
 #include "game/shell/startup.h"
 #include "game/state/text_rules.h"
+#include "game/state/track_format.h"
 #include "pictures/pictures.h"
 #include "platform/display_error.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
+#include "platform/game_folder.h"
 #include "platform/key_script.h"
 #include "platform/sdl/headless_platform.h"
 #include "platform/sdl/recording_platform.h"
@@ -189,7 +191,7 @@ class RaceRecorder {
               ? file
               : file.parent_path() / (file.stem().string() + "-" + std::to_string(n + 1) + file.extension().string());
       trackkit::TrackPicture picture =
-          trackkit::draw_track_picture((game_dir / "maps" / races_[n].folder).string(), scale);
+          trackkit::draw_track_picture((game_dir / game::kMapsFolder / races_[n].folder).string(), scale);
       draw_driven_line(picture, races_[n]);
       write_output([&] { pictures::write_png(out.string(), picture.sheet.pixels()); });
       drawn.push_back({out, races_[n].folder, lap_lines(races_[n])});
@@ -241,7 +243,7 @@ int run(const Options& options, std::vector<LinePicture>* lines) {
 
   int status = 0;
   {
-    WorkingDirectory in_game_dir(options.game_dir);
+    const platform::UsingGameFolder in_game_dir{platform::GameFolder(options.game_dir)};
     if (recording) {
       platform::RecordingPlatform p;
       status = play(p, trace, driven);
@@ -289,9 +291,7 @@ const char* const kUsage =
     "a --draws or --shot flip the run never reached, or --line for a run without a race;\n"
     "3 --max-flips was reached.\n";
 
-struct UsageError {
-  std::string problem;
-};
+using arguments::UsageError;
 
 std::optional<long> positive_number(std::string_view text) {
   long value = 0;
@@ -304,7 +304,7 @@ std::pair<long, fs::path> flip_and_file(const std::string& option, const std::st
   const std::size_t colon = value.find(':');
   const std::optional<long> flip = positive_number(std::string_view(value).substr(0, colon));
   if (colon == std::string::npos || !flip || colon + 1 == value.size())
-    throw UsageError{option + " needs N:FILE with a flip number N from 1, got '" + value + "'"};
+    throw UsageError(option + " needs N:FILE with a flip number N from 1, got '" + value + "'");
   return {*flip, value.substr(colon + 1)};
 }
 
@@ -314,66 +314,50 @@ std::string read_script(const fs::path& path) {
   try {
     return platform::read_file(path.string(), platform::kLargestTextFile);
   } catch (const platform::FileError& error) {
-    throw UsageError{"cannot read the script " + std::string(error.what())};
+    throw UsageError("cannot read the script " + std::string(error.what()));
   }
 }
 
 // Fills the options; throws UsageError. Returns false when only the usage was asked for.
 bool parse(const std::vector<std::string>& args, Options& options, fs::path& script_file) {
-  bool have_max_flips = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& option = args[i];
-    if (option == "--help") return false;
-    auto value = [&]() -> const std::string& {
-      if (i + 1 == args.size()) throw UsageError{option + " needs a value"};
-      return args[++i];
-    };
-    auto once = [&](bool given) {
-      if (given) throw UsageError{option + " given twice"};
-    };
-    if (option == "--game-dir") {
-      once(!options.game_dir.empty());
-      options.game_dir = value();
-    } else if (option == "--script") {
-      once(!script_file.empty());
-      script_file = value();
-    } else if (option == "--record") {
-      once(!options.record.empty());
-      options.record = value();
-    } else if (option == "--trace") {
-      once(!options.trace.empty());
-      options.trace = value();
-    } else if (option == "--draws") {
-      options.draws.push_back(flip_and_file(option, value()));
-    } else if (option == "--shot") {
-      options.shots.push_back(flip_and_file(option, value()));
-    } else if (option == "--line") {
-      once(!options.line.empty());
-      options.line = value();
-    } else if (option == "--line-scale") {
-      once(options.line_scale > 0);
-      const std::string& text = value();
-      const std::optional<double> scale = trackkit::picture_scale(text);
-      if (!scale) throw UsageError{"--line-scale takes a number from 0.01 to 4, got '" + text + "'"};
-      options.line_scale = *scale;
-    } else if (option == "--max-flips") {
-      once(have_max_flips);
-      have_max_flips = true;
-      const std::string& text = value();
-      const std::optional<long> flips = positive_number(text);
-      if (!flips) throw UsageError{"--max-flips needs a number from 1, got '" + text + "'"};
-      options.max_flips = *flips;
-    } else {
-      throw UsageError{"unknown argument '" + option + "'"};
-    }
+  if (std::find(args.begin(), args.end(), "--help") != args.end()) return false;
+  using arguments::Option;
+  const arguments::Arguments given(args, {{"--game-dir"},
+                                          {"--script"},
+                                          {"--record"},
+                                          {"--trace"},
+                                          {"--draws", Option::Kind::Repeated},
+                                          {"--shot", Option::Kind::Repeated},
+                                          {"--line"},
+                                          {"--line-scale"},
+                                          {"--max-flips"}});
+  if (!given.words().empty()) throw UsageError("unknown argument '" + given.words().front() + "'");
+  options.game_dir = given.value("--game-dir").value_or("");
+  script_file = given.value("--script").value_or("");
+  options.record = given.value("--record").value_or("");
+  options.trace = given.value("--trace").value_or("");
+  for (const std::string& value : given.values("--draws")) options.draws.push_back(flip_and_file("--draws", value));
+  for (const std::string& value : given.values("--shot")) options.shots.push_back(flip_and_file("--shot", value));
+  options.line = given.value("--line").value_or("");
+  if (const std::optional<std::string> text = given.value("--line-scale")) {
+    const std::optional<double> scale = trackkit::picture_scale(*text);
+    if (!scale) throw UsageError("--line-scale takes a number from 0.01 to 4, got '" + *text + "'");
+    options.line_scale = *scale;
+  }
+  const bool have_max_flips = given.has("--max-flips");
+  if (have_max_flips) {
+    const std::string text = *given.value("--max-flips");
+    const std::optional<long> flips = positive_number(text);
+    if (!flips) throw UsageError("--max-flips needs a number from 1, got '" + text + "'");
+    options.max_flips = *flips;
   }
   const bool recording = !options.record.empty();
   if (options.game_dir.empty() || script_file.empty() == !recording)
-    throw UsageError{"--game-dir and either --script or --record are needed"};
+    throw UsageError("--game-dir and either --script or --record are needed");
   if (recording && (!options.draws.empty() || !options.shots.empty() || have_max_flips))
-    throw UsageError{"--draws, --shot and --max-flips replay a script; --record plays in a window"};
-  if (options.line_scale > 0 && options.line.empty()) throw UsageError{"--line-scale goes with --line"};
-  if (!fs::is_directory(options.game_dir)) throw UsageError{options.game_dir.string() + " is not a folder"};
+    throw UsageError("--draws, --shot and --max-flips replay a script; --record plays in a window");
+  if (options.line_scale > 0 && options.line.empty()) throw UsageError("--line-scale goes with --line");
+  if (!fs::is_directory(options.game_dir)) throw UsageError(options.game_dir.string() + " is not a folder");
   return true;
 }
 
@@ -389,7 +373,7 @@ int main_with_args(const std::vector<std::string>& args, std::ostream& out, std:
     }
     if (!script_file.empty()) options.script = read_script(script_file);
   } catch (const UsageError& error) {
-    err << "kurvenjagd-replay: " << error.problem << " (see --help)\n";
+    err << arguments::usage_problem("kurvenjagd-replay", error) << "\n";
     return 2;
   }
   try {

@@ -12,7 +12,7 @@
 namespace replay {
 
 struct Options {
-  std::filesystem::path game_dir;  // working directory of the run: data/, maps/, save-back
+  std::filesystem::path game_dir;  // the run's game folder: data/, maps/, save-back
   std::string script;              // the key script's text
   std::filesystem::path record;    // not empty: play in a window instead, and write its keys here
   std::filesystem::path trace;     // empty: no trace
@@ -38,12 +38,12 @@ struct LinePicture {
 };
 
 // Runs the game once, or with Options::record in a real window, writing the player's
-// keys as a script that replays the same run headless (trace and all). Output paths are taken relative to the caller's
-// working directory; the game runs in game_dir, and the caller's directory is restored afterwards. Returns 0 when the
-// game ended by itself, 3 when flip max_flips was made. Throws platform::ScriptError (bad script line, before anything
-// runs), platform::FileError (the game's own files unusable) and OutputError (also for a drawing list or screenshot of
-// a flip the run never made, and a line picture of a run that raced no track). The line pictures written are added to
-// `lines` when given.
+// keys as a script that replays the same run headless (trace and all). Output paths are taken relative to the
+// working directory; the game runs in game_dir as its game folder, and the one before is current again afterwards.
+// Returns 0 when the game ended by itself, 3 when flip max_flips was made. Throws platform::ScriptError (bad script
+// line, before anything runs), platform::FileError (the game's own files unusable) and OutputError (also for a drawing
+// list or screenshot of a flip the run never made, and a line picture of a run that raced no track). The line pictures
+// written are added to `lines` when given.
 int run(const Options& options, std::vector<LinePicture>* lines = nullptr);
 
 // The command line without the program name; messages go to `err`, --help to `out`.

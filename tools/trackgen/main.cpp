@@ -1,13 +1,15 @@
 // kurvenjagd-trackgen: makes race tracks from a seed and a few parameters.
 //   kurvenjagd-trackgen --seed N --width W --height H --style twisty|flowing|hairpins OUTDIR
 //   kurvenjagd-trackgen --bundle MAPSDIR
+//   kurvenjagd-trackgen --help
 #include <cstdio>
 #include <exception>
-#include <map>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "common/arguments.h"
 #include "platform/command_line.h"
 #include "platform/file_error.h"
 #include "track_folder/track_folder.h"
@@ -16,17 +18,20 @@
 
 namespace {
 
+using arguments::UsageError;
+
 constexpr int kMinSize = 1800;  // smaller pictures leave no room for a circuit
 constexpr int kMaxSize = track_folder::kLargestPicture;
 
-int usage() {
-  std::fprintf(stderr,
-               "usage: kurvenjagd-trackgen --seed N --width W --height H --style twisty|flowing|hairpins OUTDIR\n"
-               "       kurvenjagd-trackgen --bundle MAPSDIR\n"
-               "Width and height are %d ... %d pixels. A single track replaces OUTDIR/data.txt;\n"
-               "--bundle keeps existing data.txt files (best times) and an existing maps.txt.\n",
-               kMinSize, kMaxSize);
-  return 2;
+std::string usage() {
+  return "usage: kurvenjagd-trackgen --seed N --width W --height H --style twisty|flowing|hairpins OUTDIR\n"
+         "       kurvenjagd-trackgen --bundle MAPSDIR\n";
+}
+
+std::string help() {
+  return "Width and height are " + std::to_string(kMinSize) + " ... " + std::to_string(kMaxSize) +
+         " pixels. A single track replaces OUTDIR/data.txt;\n"
+         "--bundle keeps existing data.txt files (best times) and an existing maps.txt.\n";
 }
 
 std::optional<long long> number(const std::string& text) {
@@ -39,26 +44,47 @@ std::optional<long long> number(const std::string& text) {
   return std::nullopt;
 }
 
-std::optional<trackgen::Style> style_named(const std::string& name) {
+long long number_in(const arguments::Arguments& given, const std::string& option, long long least, long long most) {
+  const std::string text = *given.value(option);
+  const std::optional<long long> value = number(text);
+  if (!value || *value < least || *value > most)
+    throw UsageError(option + " takes a whole number from " + std::to_string(least) + " to " + std::to_string(most) +
+                     ", got '" + text + "'");
+  return *value;
+}
+
+trackgen::Style style_named(const std::string& name) {
   if (name == "twisty") return trackgen::Style::twisty;
   if (name == "flowing") return trackgen::Style::flowing;
   if (name == "hairpins") return trackgen::Style::hairpins;
-  return std::nullopt;
+  throw UsageError("--style is twisty, flowing or hairpins, got '" + name + "'");
 }
 
-// The options of a single track; nothing when one is missing or out of range.
-std::optional<trackgen::TrackParams> single_track(const std::map<std::string, std::string>& options) {
-  if (options.size() != 4 || !options.count("--seed") || !options.count("--width") || !options.count("--height") ||
-      !options.count("--style")) {
-    return std::nullopt;
+trackgen::TrackParams single_track(const arguments::Arguments& given) {
+  for (const char* option : {"--seed", "--width", "--height", "--style"})
+    if (!given.has(option))
+      throw UsageError("--seed, --width, --height and --style make a track; " + std::string(option) + " is missing");
+  const long long seed = number_in(given, "--seed", 0, std::numeric_limits<long long>::max());
+  const int width = int(number_in(given, "--width", kMinSize, kMaxSize));
+  const int height = int(number_in(given, "--height", kMinSize, kMaxSize));
+  return trackgen::TrackParams{std::uint64_t(seed), width, height, style_named(*given.value("--style"))};
+}
+
+int run(const std::vector<std::string>& args) {
+  using arguments::Option;
+  const arguments::Arguments given(
+      args, {{"--seed"}, {"--width"}, {"--height"}, {"--style"}, {"--bundle", Option::Kind::Flag}});
+  if (given.words().size() != 1) throw UsageError("give one folder to write into");
+  const std::string& folder = given.words().front();
+  if (given.has("--bundle")) {
+    for (const char* option : {"--seed", "--width", "--height", "--style"})
+      if (given.has(option))
+        throw UsageError("--bundle makes the bundled tracks; " + std::string(option) + " makes one");
+    trackgen::write_bundle(folder, trackgen::kBundledTracks);
+  } else {
+    trackgen::generate_track(folder, single_track(given), false);
   }
-  const std::optional<long long> seed = number(options.at("--seed"));
-  const std::optional<long long> width = number(options.at("--width"));
-  const std::optional<long long> height = number(options.at("--height"));
-  const std::optional<trackgen::Style> style = style_named(options.at("--style"));
-  if (!seed || *seed < 0 || !width || !height || !style) return std::nullopt;
-  if (*width < kMinSize || *width > kMaxSize || *height < kMinSize || *height > kMaxSize) return std::nullopt;
-  return trackgen::TrackParams{std::uint64_t(*seed), int(*width), int(*height), *style};
+  return 0;
 }
 
 }  // namespace
@@ -66,33 +92,17 @@ std::optional<trackgen::TrackParams> single_track(const std::map<std::string, st
 int main(int argc, char** argv) {
   platform::use_utf8_console();
   const std::vector<std::string> args = platform::utf8_arguments(argc, argv);
-  std::map<std::string, std::string> options;
-  std::string folder;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg.rfind("--", 0) != 0) {
-      if (!folder.empty()) return usage();
-      folder = arg;
-    } else if (arg == "--bundle") {
-      options[arg] = "";
-    } else if (i + 1 < args.size()) {
-      options[arg] = args[++i];
-    } else {
-      return usage();
-    }
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    std::printf("%s%s", usage().c_str(), help().c_str());
+    return 0;
   }
-  if (folder.empty()) return usage();
   try {
-    if (options.size() == 1 && options.count("--bundle")) {
-      trackgen::write_bundle(folder, trackgen::kBundledTracks);
-    } else if (const std::optional<trackgen::TrackParams> params = single_track(options)) {
-      trackgen::generate_track(folder, *params, false);
-    } else {
-      return usage();
-    }
+    return run(args);
+  } catch (const UsageError& error) {
+    std::fprintf(stderr, "%s\n%s", arguments::usage_problem("kurvenjagd-trackgen", error).c_str(), usage().c_str());
+    return 2;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "kurvenjagd-trackgen: %s\n", error.what());
     return 1;
   }
-  return 0;
 }

@@ -2,19 +2,18 @@
 
 #include <algorithm>
 #include <charconv>
-#include <map>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 
+#include "common/arguments.h"
 #include "pictures/pictures.h"
 #include "platform/files.h"
 
 #include "trackkit/build_and_add.h"
 #include "trackkit/catalogue_file.h"
 #include "trackkit/check.h"
-#include "trackkit/latin1_names.h"
 #include "trackkit/menu_name.h"
 #include "trackkit/reset_time.h"
 #include "trackkit/times.h"
@@ -23,10 +22,7 @@
 namespace trackkit {
 namespace {
 
-class UsageError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+using arguments::UsageError;
 
 struct BuildArgs {
   std::vector<std::string> files;  // picture, description, output folder
@@ -36,33 +32,17 @@ struct BuildArgs {
 };
 
 BuildArgs build_args(const std::vector<std::string>& args) {
+  using arguments::Option;
+  const arguments::Arguments given(std::vector<std::string>(args.begin() + 1, args.end()),
+                                   {{"--replace", Option::Kind::Flag}, {"--add-to"}, {"--name"}});
   BuildArgs build;
-  std::map<std::string, std::string> options;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    if (args[i] == "--replace") {
-      build.replace = true;
-    } else if (args[i] != "--add-to" && args[i] != "--name") {
-      build.files.push_back(args[i]);
-    } else if (i + 1 == args.size() || options.count(args[i])) {
-      throw UsageError(args[i] + " takes one value");
-    } else {
-      options[args[i]] = args[i + 1];
-      ++i;
-    }
-  }
+  build.files = given.words();
+  build.replace = given.has("--replace");
   if (build.files.size() != 3) throw UsageError("build takes PICTURE DESCRIPTION OUTDIR");
-  if (options.size() == 1) throw UsageError("--add-to and --name go together");
-  if (!options.empty()) {
-    build.maps_dir = options["--add-to"];
-    try {
-      build.name = latin1_from_utf8(options["--name"]);
-    } catch (const std::invalid_argument& error) {
-      throw UsageError(std::string("--name: ") + error.what());
-    }
-    const int width = menu_name_width(build.maps_dir, build.name);
-    if (width > kMenuNameRoom)
-      throw UsageError("--name: \"" + options["--name"] + "\" is " + std::to_string(width) +
-                       " pixels wide in the menu, which has room for " + std::to_string(kMenuNameRoom));
+  if (given.has("--add-to") != given.has("--name")) throw UsageError("--add-to and --name go together");
+  if (given.has("--add-to")) {
+    build.maps_dir = *given.value("--add-to");
+    build.name = menu_name_argument(build.maps_dir, *given.value("--name"));
   }
   return build;
 }
@@ -192,7 +172,7 @@ int run_command(const std::vector<std::string>& args, std::ostream& out, std::os
       if (name == command.name) return command.run(args, out, err);
     throw UsageError(name.empty() ? "no command" : "unknown command \"" + name + "\"");
   } catch (const UsageError& error) {
-    err << "kurvenjagd-track: " << error.what() << " (see --help)\n" << usage;
+    err << arguments::usage_problem("kurvenjagd-track", error) << "\n" << usage;
     return 2;
   } catch (const std::exception& error) {  // platform::FileError and failed folder operations
     err << "kurvenjagd-track: " << error.what() << "\n";

@@ -1,10 +1,14 @@
 #include "trackkit/menu_name.h"
 
 #include <filesystem>
+#include <stdexcept>
+
+#include "common/arguments.h"
 
 #include "game/shell/startup.h"
 #include "pictures/glyphs.h"
 #include "platform/warn.h"
+#include "trackkit/latin1_names.h"
 
 using namespace game;
 
@@ -21,6 +25,20 @@ int menu_name_width(const std::string& maps_dir, const std::string& latin1_name)
   std::u16string name;
   for (const char c : latin1_name) name += char16_t(static_cast<unsigned char>(c));
   return pictures::text_width(font.glyphs, name);
+}
+
+std::string menu_name_argument(const std::string& maps_dir, const std::string& utf8_name) {
+  std::string latin1;
+  try {
+    latin1 = latin1_from_utf8(utf8_name);
+  } catch (const std::invalid_argument& error) {
+    throw arguments::UsageError(std::string("--name: ") + error.what());
+  }
+  const int width = menu_name_width(maps_dir, latin1);
+  if (width > kMenuNameRoom)
+    throw arguments::UsageError("--name: \"" + utf8_name + "\" is " + std::to_string(width) +
+                                " pixels wide in the menu, which has room for " + std::to_string(kMenuNameRoom));
+  return latin1;
 }
 
 }  // namespace trackkit

@@ -13,4 +13,8 @@ constexpr int kMenuNameRoom = game::kMenuPanelRight - game::kTrackNameX;
 // game beside `maps_dir` loads (its data/ folder, or the built-in font without one).
 int menu_name_width(const std::string& maps_dir, const std::string& latin1_name);
 
+// The --name given for a track listed in `maps_dir`, as ISO 8859-1. Throws
+// arguments::UsageError when it holds a character past ISO 8859-1 or is too wide for the menu.
+std::string menu_name_argument(const std::string& maps_dir, const std::string& utf8_name);
+
 }  // namespace trackkit

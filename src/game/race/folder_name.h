@@ -5,10 +5,11 @@
 #include <string_view>
 
 #include "game/state/game.h"
+#include "game/state/track_format.h"
 
 namespace game {
 
-inline constexpr const char* kCatalogueFile = "maps/maps.txt";
+inline const std::string kCatalogueFile = maps_file("maps.txt");
 
 // Why the folder name cannot be used, or the empty text when it can. Refused: the empty
 // name, any "/", "\" or ":" (absolute paths, sub-folders, drive letters), and names that

@@ -4,13 +4,14 @@
 
 #include "game/race/cipher.h"
 #include "game/race/track_loader.h"
+#include "game/state/track_format.h"
 #include "platform/files.h"
 
 namespace game {
 
 void save_best_time(Game& g, const std::u16string& mapname) {
   const std::string path = track_path(mapname) + "/data.txt";
-  platform::check_inside(path, "maps");
+  platform::check_inside(path, std::string(kMapsFolder));
   replace_best_time_line(path, int(g.ReifenKoordinate.size()), best_time_line(g.Beste_Zeit));
 }
 

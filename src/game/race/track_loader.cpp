@@ -13,7 +13,7 @@ std::string track_path(const std::u16string& mapname) {
   const std::string folder = low_bytes(mapname);
   const std::string problem = folder_name_problem(folder);
   if (!problem.empty()) throw platform::FileError(kCatalogueFile, problem);
-  return "maps/" + folder;
+  return maps_file(folder);
 }
 
 std::string tile_file_name(int column, int row) {

@@ -9,7 +9,7 @@
 
 namespace game {
 
-// "maps/" + mapname, as bytes; throws platform::FileError for a name that leads outside maps/.
+// maps_file(mapname), as bytes; throws platform::FileError for a name that leads outside maps/.
 std::string track_path(const std::u16string& mapname);
 // "map2-XX-YY.jpg" for the tile in picture column XX and row YY (at least two digits each).
 std::string tile_file_name(int column, int row);

@@ -3,25 +3,26 @@
 #include "game/shell/catalogue.h"
 #include "game/shell/menu.h"
 #include "game/state/picture_sizes.h"
+#include "game/state/track_format.h"
 
 namespace game {
 
 namespace {
 
-const char* const kNumberFontFile = "data/Digir___.ttf";
+const std::string kNumberFontFile = data_file("Digir___.ttf");
 
 }  // namespace
 
-const char* const kTextFontFile = "data/Adventure Subtitles.ttf";
+const std::string kTextFontFile = data_file("Adventure Subtitles.ttf");
 
 void startup(Game& g) {
   platform::Platform& p = g.p;
   // The menu's pictures decode on other cores while the window and its renderer start,
   // which takes longer than anything else here; they become textures in this order below.
   std::vector<pictures::PictureRequest> requests = race_picture_requests();
-  requests.insert(requests.end(), {{"data/bg.jpg", kLargestBackgroundSide},
-                                   {"data/arrowr.png", kLargestArrowSide},
-                                   {"data/arrowl.png", kLargestArrowSide}});
+  requests.insert(requests.end(), {{data_file("bg.jpg"), kLargestBackgroundSide},
+                                   {data_file("arrowr.png"), kLargestArrowSide},
+                                   {data_file("arrowl.png"), kLargestArrowSide}});
   platform::ImageBatch pictures = p.load_images(std::move(requests));
   // The fonts' glyphs need no renderer either: they rasterise meanwhile on a worker.
   platform::FontBatch fonts = p.load_fonts(font_requests());
@@ -31,7 +32,6 @@ void startup(Game& g) {
   p.set_font(g.Font);
   p.create_timer(60);
   p.hide_pointer();
-  p.set_alpha_blending();
   take_race_pictures(g, pictures);
   g.bg = pictures.next();
   for (auto& column : g.Map) column.fill(nullptr);
@@ -47,7 +47,7 @@ std::vector<platform::FontRequest> font_requests() {
           {"Font_ganzgross", kTextFontFile, 30},   {"Font_ganzganzgross", kTextFontFile, 60}};
 }
 
-std::vector<pictures::PictureRequest> race_picture_requests() { return {{"data/car.png", kLargestRotatedSide}}; }
+std::vector<pictures::PictureRequest> race_picture_requests() { return {{data_file("car.png"), kLargestRotatedSide}}; }
 
 void take_race_pictures(Game& g, platform::ImageBatch& pictures) {
   g.Auto = pictures.next();
@@ -70,7 +70,7 @@ void run_game(Game& g) {
 
 std::string startup_failure(const platform::FileError& error, const std::string& game_folder) {
   const std::string& path = error.path();
-  if (!path.starts_with("data/") && !path.starts_with("maps/")) return error.what();
+  if (!path.starts_with(data_file("")) && !path.starts_with(maps_file(""))) return error.what();
   return std::string(error.what()) + " (Kurvenjagd looks for data/ and maps/maps.txt in " + game_folder + ")";
 }
 

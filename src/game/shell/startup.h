@@ -7,13 +7,13 @@
 
 namespace game {
 
-// The whole program after the working directory is set: startup in its fixed order,
+// The whole program, in the current game folder (platform/game_folder.h): startup in its fixed order,
 // then the menu loop until the player quits. Throws platform::FileError when a file
 // under data/ or the catalogue cannot be used.
 void run_game(Game& g);
 
 // The font of the menu's texts and the size of its small ones (the track name, the credits).
-extern const char* const kTextFontFile;
+extern const std::string kTextFontFile;
 constexpr int kSmallTextSize = 12;
 
 // Startup alone (window, fonts, timer, pictures, containers, catalogue, arrows).

@@ -2,8 +2,18 @@
 // The stored track files and the world they make, as the game reads them: the catalogue
 // maps/maps.txt, each track's data.txt and its tile grid. The game, its tools and its
 // tests all take these numbers from here.
+#include <string>
+#include <string_view>
 
 namespace game {
+
+// ---- The game's folder (see platform/game_folder.h) ----
+// The game's own pictures and fonts lie in data/, the tracks and their catalogue in maps/.
+inline constexpr std::string_view kDataFolder = "data";
+inline constexpr std::string_view kMapsFolder = "maps";
+// A file's name in the game's folder: "data/" + name, "maps/" + name.
+inline std::string data_file(std::string_view name) { return std::string(kDataFolder) + "/" + std::string(name); }
+inline std::string maps_file(std::string_view name) { return std::string(kMapsFolder) + "/" + std::string(name); }
 
 // ---- The world ----
 constexpr int kTileSize = 200;    // tiles and the filler picture are square

@@ -17,6 +17,7 @@
 #include "platform/sdl/on_frame.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/texture.h"
+#include "platform/test_hooks.h"
 #include "platform/warn.h"
 
 namespace platform {
@@ -33,9 +34,11 @@ void Platform::attach_renderer(std::unique_ptr<Renderer> renderer) {
   SDL_SetRenderDrawBlendMode(renderer_->sdl, SDL_BLENDMODE_BLEND);
 }
 
-namespace test_hooks {
-void set_picture_budget(Platform& platform, std::size_t bytes) { platform.picture_budget_ = bytes; }
-}  // namespace test_hooks
+namespace {
+std::size_t picture_budget = Platform::kPictureBudget;  // see test_hooks::set_picture_budget
+}  // namespace
+
+void test_hooks::set_picture_budget(std::size_t bytes) { picture_budget = bytes; }
 
 void Platform::release_renderer() {
   font_.reset();
@@ -224,10 +227,10 @@ ImagePtr Platform::load_image(const std::string& path, int largest_side) {
 
 ImagePtr Platform::make_image(const std::string& path, DecodedPicture&& picture) {
   const std::size_t bytes = std::size_t(picture.width) * std::size_t(picture.height) * 4;
-  if (*picture_bytes_alive_ + bytes > picture_budget_)
+  if (*picture_bytes_alive_ + bytes > picture_budget)
     throw FileError(path, format("%d x %d pixels; with it the pictures loaded would take more than ", picture.width,
                                  picture.height) +
-                              std::to_string(picture_budget_ >> 20) + " MiB");
+                              std::to_string(picture_budget >> 20) + " MiB");
   // Each picture gives its bytes back when the last holder lets go, even after the platform.
   auto* made = new Image;
   *picture_bytes_alive_ += bytes;

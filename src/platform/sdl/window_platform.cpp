@@ -154,14 +154,14 @@ void WindowPlatform::sleep_until(int millis) {
 
 void WindowPlatform::present() { SDL_RenderPresent(renderer_); }
 
-std::string enter_program_folder() {
-  std::error_code ignored;
+std::filesystem::path program_folder() {
   if (char* base = SDL_GetBasePath()) {
-    std::filesystem::current_path(std::filesystem::u8path(base), ignored);
+    const std::filesystem::path folder = std::filesystem::u8path(base);  // with a trailing separator
     SDL_free(base);
+    return folder.parent_path();
   }
-  const std::u8string folder = std::filesystem::current_path(ignored).u8string();
-  return std::string(folder.begin(), folder.end());
+  std::error_code ignored;
+  return std::filesystem::current_path(ignored);
 }
 
 }  // namespace platform

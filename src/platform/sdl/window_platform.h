@@ -3,6 +3,7 @@
 // GPU, SDL's own software renderer where it has none; the steady clock, SDL's timer, and
 // keys and the close request from SDL events.
 #include <chrono>
+#include <filesystem>
 #include <string>
 
 #include "platform/platform.h"
@@ -48,8 +49,8 @@ class WindowPlatform : public Platform {
 // The wheel's clicks in an SDL_MOUSEWHEEL event, positive away from the user.
 int wheel_clicks(const SDL_Event& event);
 
-// Makes the folder that holds the program the working directory, so data/ and maps/
-// are found beside it. Returns the working directory it leaves, for messages.
-std::string enter_program_folder();
+// The full path of the folder that holds the program (the working directory when the
+// system cannot tell), where the game finds data/ and maps/.
+std::filesystem::path program_folder();
 
 }  // namespace platform

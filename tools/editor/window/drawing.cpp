@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/findings.h"
+#include "editor/tool_table.h"
 #include "editor/window/screen_text.h"
 #include "game/state/track_format.h"
 #include "pictures/glyphs.h"
@@ -108,8 +109,9 @@ void draw_bars(Platform& p, const Looks& looks, const Scene& scene, const std::v
   p.set_color(200, 200, 200);
   p.set_font(looks.race.Font);
   p.text(8, 4,
-         u"1 Start  2 Feld  3 Reifen  4 Zaun  5 Auswahl   Rad: Zoom  rechte Taste/Pfeile: schieben  F: ganze "
-         u"Strecke   Strg+Z/Y  Strg+S: speichern  F5: Probefahrt  F6: Ideallinie");
+         screen_text(tools_help() +
+                     "   Rad: Zoom  rechte Taste/Pfeile: schieben  F: ganze Strecke   Strg+Z/Y  Strg+S: speichern  F5: "
+                     "Probefahrt  F6: Ideallinie"));
   p.set_color(255, 255, 255);
   p.set_font(looks.race.Font_gross);
   const std::string unsaved = scene.document.history().unsaved() ? "* " : "";

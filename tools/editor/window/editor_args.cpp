@@ -8,26 +8,17 @@
 namespace editor {
 
 EditorArgs parse_editor_args(const std::vector<std::string>& args) {
-  std::vector<std::string> files;
+  using arguments::Option;
+  const arguments::Arguments given(args, {{"--replace", Option::Kind::Flag}, {"--add-to"}, {"--name"}, {"--script"}});
+  const std::vector<std::string>& files = given.words();
+  const bool replace = given.has("--replace");
   std::map<std::string, std::string> options;
-  bool replace = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--replace") {
-      replace = true;
-    } else if (args[i] != "--add-to" && args[i] != "--name" && args[i] != "--script") {
-      if (args[i].rfind("--", 0) == 0) throw UsageError("unknown option " + args[i]);
-      files.push_back(args[i]);
-    } else if (i + 1 == args.size() || options.count(args[i])) {
-      throw UsageError(args[i] + " takes one value");
-    } else {
-      options[args[i]] = args[i + 1];
-      ++i;
-    }
-  }
+  for (const char* option : {"--add-to", "--name", "--script"})
+    if (given.has(option)) options[option] = *given.value(option);
   if (files.empty() || files.size() > 2) throw UsageError("give the picture and, if you like, its description");
   if (options.count("--add-to") != options.count("--name")) throw UsageError("--add-to and --name go together");
   if (replace && !options.count("--add-to")) throw UsageError("--replace updates a track given by --add-to");
-  // The test drive moves the working directory: every path is made whole first.
+  // The game's folder is not the working directory: every path is made whole first.
   const auto whole = [](const std::string& path) { return std::filesystem::absolute(path).string(); };
   EditorArgs parsed;
   if (std::filesystem::is_directory(files[0])) {

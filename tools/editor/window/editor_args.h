@@ -5,9 +5,10 @@
 // DESCRIPTION defaults to the picture's name ending in .txt; TRACKDIR is a built track
 // folder (see opened_folder.h); --script drives the editor headless from a key script
 // (with mouse steps), for tests.
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "common/arguments.h"
 
 namespace editor {
 
@@ -20,10 +21,7 @@ struct EditorArgs {
   std::string script;                // empty: a window
 };
 
-class UsageError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+using arguments::UsageError;
 
 constexpr const char* kEditorUsage =
     "usage: kurvenjagd-editor PICTURE [DESCRIPTION] [--add-to MAPSDIR --name NAME [--replace]] [--script FILE]\n"

@@ -80,9 +80,8 @@ class EditorLoop {
   }
 
   void keys() {
-    const Tool tools[] = {Tool::Start, Tool::Square, Tool::Stack, Tool::Fence, Tool::Select};
-    for (int k = 0; k < 5; ++k)
-      if (p_.key_hit('1' + k)) editing_.choose(tools[k]);
+    for (const ToolRow& row : tool_table())
+      if (p_.key_hit(row.key)) editing_.choose(row.tool);
     // The letters first: once a letter's press is seen, the Ctrl press before it is too.
     const bool z = p_.key_hit('Z') > 0, y = p_.key_hit('Y') > 0, s = p_.key_hit('S') > 0;
     const bool control = control_held();

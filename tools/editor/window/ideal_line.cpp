@@ -7,6 +7,7 @@
 #include "par/shortest_lap.h"
 #include "par/track_run.h"
 #include "platform/files.h"
+#include "platform/game_folder.h"
 
 namespace editor {
 namespace {
@@ -50,12 +51,14 @@ IdealLineSearch::~IdealLineSearch() {
 void IdealLineSearch::start(const TrackDocument& document) {
   if (searching()) return;
   fs::remove_all(folder_);
-  fs::create_directories(folder_ / "maps");
-  fs::create_directory(folder_ / "data");
-  copy_regular_files("data", folder_ / "data", [](const std::string&) { return true; });
-  const fs::path track_dir = folder_ / "maps" / "ideallinie";
+  fs::create_directories(folder_ / game::kMapsFolder);
+  fs::create_directory(folder_ / game::kDataFolder);
+  copy_regular_files(platform::GameFolder::current().path(game::kDataFolder), folder_ / game::kDataFolder,
+                     [](const std::string&) { return true; });
+  const fs::path track_dir = folder_ / game::kMapsFolder / "ideallinie";
   build_as_it_stands(document, track_dir);
-  platform::replace_file((folder_ / "maps" / "maps.txt").string(), "1\r\n39\r\nideallinie\r\nIdeallinie\r\n");
+  platform::replace_file((folder_ / game::kMapsFolder / "maps.txt").string(),
+                         "1\r\n39\r\nideallinie\r\nIdeallinie\r\n");
   const par::TrackRun track = par::start_track(track_dir);
   stop_ = false;
   running_ = std::async(std::launch::async, [this, track, track_dir] {

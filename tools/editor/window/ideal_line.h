@@ -29,7 +29,7 @@ class IdealLineSearch {
  public:
   // `folder`: a game folder of the search's own, emptied at each start and removed at the
   // end, so it must lie inside a temporary folder the caller made exclusively (the test
-  // drive's); data/ is copied from the working directory.
+  // drive's); data/ is copied from the current game folder.
   explicit IdealLineSearch(std::filesystem::path folder);
   ~IdealLineSearch();  // stops a search still running
   IdealLineSearch(const IdealLineSearch&) = delete;

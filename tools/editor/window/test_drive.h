@@ -11,7 +11,7 @@
 
 namespace editor {
 
-// The game's fonts and car, from data/ in the working directory (the game's folder).
+// The game's fonts and car, from data/ in the current game folder.
 void load_race_looks(game::Game& race);
 
 // Builds the track as it stands into `track_dir` with the kit, replacing what is there.
