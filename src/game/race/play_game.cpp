@@ -88,7 +88,8 @@ void PlayGame(Game& g, const std::u16string& mapname) {
     reset_race(g);
     return;  // a track that did not load is never written
   } catch (const std::bad_alloc&) {
-    const std::string what = "maps/" + low_bytes(mapname) + ": not enough memory to load the track";
+    const std::string what =
+        std::string(kMapsFolder) + "/" + low_bytes(mapname) + ": not enough memory to load the track";
     report(g, u"Fehler beim Laden der Strecke", what, latin1(what));
     reset_race(g);
     return;

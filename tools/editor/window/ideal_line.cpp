@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 struct Stopped {};
 
-Point on_picture(float x, float y) { return {double(x) - game::kWorldOffsetX, double(y) - game::kWorldOffsetY}; }
+Point on_picture(float x, float y) { return game::to_picture(Point{double(x), double(y)}); }
 
 // The flying lap, searched as `kurvenjagd-track par` does: the first lap from the start,
 // then once more round from its end.
