@@ -13,6 +13,7 @@
 #include "common/working_directory.h"
 #include "game/shell/startup.h"
 #include "game/state/text_rules.h"
+#include "game/state/track_format.h"
 #include "pictures/pictures.h"
 #include "platform/display_error.h"
 #include "platform/file_error.h"
@@ -189,7 +190,7 @@ class RaceRecorder {
               ? file
               : file.parent_path() / (file.stem().string() + "-" + std::to_string(n + 1) + file.extension().string());
       trackkit::TrackPicture picture =
-          trackkit::draw_track_picture((game_dir / "maps" / races_[n].folder).string(), scale);
+          trackkit::draw_track_picture((game_dir / game::kMapsFolder / races_[n].folder).string(), scale);
       draw_driven_line(picture, races_[n]);
       write_output([&] { pictures::write_png(out.string(), picture.sheet.pixels()); });
       drawn.push_back({out, races_[n].folder, lap_lines(races_[n])});

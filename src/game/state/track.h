@@ -20,6 +20,8 @@ struct Track {
   // The tile grid holds the picture's whole tiles; a part tile is never loaded.
   int columns() const { return width / kTileSize; }
   int rows() const { return height / kTileSize; }
+
+  bool operator==(const Track&) const = default;
 };
 
 }  // namespace game

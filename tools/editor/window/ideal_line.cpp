@@ -61,12 +61,13 @@ IdealLineSearch::~IdealLineSearch() {
 void IdealLineSearch::start(const TrackDocument& document) {
   if (searching()) return;
   fs::remove_all(folder_);
-  fs::create_directories(folder_ / "maps");
+  fs::create_directories(folder_ / game::kMapsFolder);
   fs::create_directory(folder_ / "data");
   copy_regular_files("data", folder_ / "data", [](const std::string&) { return true; });
-  const fs::path track_dir = folder_ / "maps" / "ideallinie";
+  const fs::path track_dir = folder_ / game::kMapsFolder / "ideallinie";
   build_as_it_stands(document, track_dir);
-  platform::replace_file((folder_ / "maps" / "maps.txt").string(), "1\r\n39\r\nideallinie\r\nIdeallinie\r\n");
+  platform::replace_file((folder_ / game::kMapsFolder / game::kCatalogueName).string(),
+                         "1\r\n39\r\nideallinie\r\nIdeallinie\r\n");
   const par::TrackRun track = par::start_track(track_dir);
   stop_ = false;
   running_ = std::async(std::launch::async, [this, track, track_dir] {

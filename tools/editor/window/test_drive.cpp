@@ -3,6 +3,7 @@
 #include "common/working_directory.h"
 #include "game/race/play_game.h"
 #include "game/shell/startup.h"
+#include "game/state/track_format.h"
 #include "platform/files.h"
 #include "trackkit/build.h"
 #include "trackkit/description_text.h"
@@ -35,7 +36,7 @@ void load_race_looks(game::Game& race) {
   race.Area.fill(game::Corner{});
 }
 
-TestDrive::TestDrive() : folder_("kurvenjagd-probefahrt") { fs::create_directory(folder() / "maps"); }
+TestDrive::TestDrive() : folder_("kurvenjagd-probefahrt") { fs::create_directory(folder() / game::kMapsFolder); }
 
 void build_as_it_stands(const TrackDocument& document, const fs::path& track_dir) {
   // The description goes beside the real one, so the files it names are found as there.
@@ -48,7 +49,7 @@ void build_as_it_stands(const TrackDocument& document, const fs::path& track_dir
 }
 
 void TestDrive::race(game::Game& race, const TrackDocument& document) {
-  build_as_it_stands(document, folder() / "maps" / kTrack);
+  build_as_it_stands(document, folder() / game::kMapsFolder / kTrack);
   const WorkingDirectory in_drive(folder());
   game::PlayGame(race, kTrack);
   platform::Platform& p = race.p;
