@@ -92,14 +92,16 @@ TEST(TrackFile, WhatTheWriterWritesReadsBackAsTheSameTrack) {
        359.99f,
        {{{-5, 255}, {5, 0}, {0, 7}}},
        {{10, 20}, {30, 40}},
-       best_time_line(61.234f)},
+       latin1(low_bytes(best_time_line(61.234f)))},  // as the save-back stores it
       // Floats whose shortest text is long or has no fraction, corners at the ends of int.
       {0, kLargestTrackSide, {16777216.0f, 3.4e38f}, -1e-7f, {{{least, most}, {most, least}, {0, 0}}}, {}, u""},
   };
   test_support::TempFolder temp{"kurvenjagd-track-file"};
   for (const Track& track : tracks) {
     platform::replace_file(data_file_path(temp.folder()), track_text(track));
-    EXPECT_EQ(read_track(temp.folder()), track) << track_text(track);
+    const Track read = read_track(temp.folder());
+    EXPECT_EQ(read, track) << track_text(track);
+    EXPECT_EQ(read.best_time_line, track.best_time_line);
   }
 }
 

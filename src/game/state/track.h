@@ -15,7 +15,7 @@ struct Track {
   float start_heading = 0;          // degrees: 0 drives down the screen, 90 left
   std::array<Corner, 3> squares{};  // the checkpoints (world), in lap order, start/finish first
   std::vector<Corner> stacks;       // the tyre stacks' top-left corners (world), in the file's order
-  std::u16string best_time_line;    // enciphered, as stored; empty: no best time yet
+  std::u16string best_time_line;    // enciphered, one byte a unit as stored; empty: no best time yet
 
   // The tile grid holds the picture's whole tiles; a part tile is never loaded.
   int columns() const { return width / kTileSize; }
