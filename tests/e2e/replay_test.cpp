@@ -156,8 +156,8 @@ TEST(Replay, LinePictureShowsTheDrivenLapThroughEverySquareWithTheTracesTime) {
   ASSERT_EQ(line.width, bare.sheet.width());
   const std::vector<std::string> data = lines_of(dir.read("maps/oval/data.txt"));
   for (int k = 0; k < 3; ++k) {
-    const double left = bare.sheet_x(std::stoi(data[std::size_t(5 + 2 * k)]));
-    const double top = bare.sheet_y(std::stoi(data[std::size_t(6 + 2 * k)]));
+    const auto [left, top] =
+        bare.on_sheet(std::stoi(data[std::size_t(5 + 2 * k)]), std::stoi(data[std::size_t(6 + 2 * k)]));
     const int inner = int(150 * bare.scale) - 8;  // inside the outline
     int changed = 0;
     for (int y = 0; y < inner; ++y)

@@ -1,6 +1,7 @@
 // A track description for kurvenjagd-track build: read, placed on a 400 x 400 picture,
 // and written as data.txt, which the game must read back as the description says.
 #include "fuzz/fuzz_game.h"
+#include "game/race/track_file.h"
 #include "game/state/text_rules.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
@@ -31,16 +32,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const track_folder::TrackLayout& layout = description.layout;
-  const std::vector<std::u16string> lines = lines_of(track_folder::data_file_text(layout, 400, 400));
-  bool same = text_to_float(lines[2]) == layout.start_x + float(game::kWorldOffsetX) &&
-              text_to_float(lines[3]) == layout.start_y + float(game::kWorldOffsetY) &&
+  const std::vector<std::u16string> lines = lines_of(game::track_text(track_folder::placed_track(layout, 400, 400)));
+  const Point start = to_world(Point{layout.start_x, layout.start_y});
+  bool same = text_to_float(lines[2]) == start.x && text_to_float(lines[3]) == start.y &&
               text_to_float(lines[4]) == layout.start_heading && text_to_int(lines[11]) == int(layout.barriers.size());
-  for (std::size_t k = 0; k < 3; ++k)
-    same = same && text_to_int(lines[5 + 2 * k]) == layout.squares[k].x + game::kWorldOffsetX &&
-           text_to_int(lines[6 + 2 * k]) == layout.squares[k].y + game::kWorldOffsetY;
-  for (std::size_t b = 0; b < layout.barriers.size(); ++b)
-    same = same && text_to_int(lines[12 + 2 * b]) == layout.barriers[b].x + game::kWorldOffsetX &&
-           text_to_int(lines[13 + 2 * b]) == layout.barriers[b].y + game::kWorldOffsetY;
+  for (std::size_t k = 0; k < 3; ++k) {
+    const Corner square = to_world(layout.squares[k]);
+    same = same && text_to_int(lines[5 + 2 * k]) == square.x && text_to_int(lines[6 + 2 * k]) == square.y;
+  }
+  for (std::size_t b = 0; b < layout.barriers.size(); ++b) {
+    const Corner stack = to_world(layout.barriers[b]);
+    same = same && text_to_int(lines[12 + 2 * b]) == stack.x && text_to_int(lines[13 + 2 * b]) == stack.y;
+  }
   if (!same) __builtin_trap();
   return 0;
 }

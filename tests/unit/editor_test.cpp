@@ -513,6 +513,8 @@ TEST_F(EditorSave, AnOpenedFolderTakesTheHeadingTheGameDrivesAndLeavesNothingWhe
       {3, "1e39", 0, "line 3: the start lies off any picture"},
       {6, "-2147483648", 0, "line 6: -2147483648 lies off any picture"},
       {14, "-2147483647", 0, "line 14: -2147483647 lies off any picture"},
+      {1, "5200", 0, "line 1: width 5200 is outside 0 ... 5199"},  // as the race refuses it
+      {2, "199", 0, "lines 1 and 2: a track picture of 1000 x 199 pixels holds no whole tile"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);

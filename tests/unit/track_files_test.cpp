@@ -1,8 +1,11 @@
 // Reading a track folder and writing its best time back.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/race/cipher.h"
 #include "game/race/save_back.h"
+#include "game/race/track_file.h"
 #include "game/race/track_loader.h"
 #include "game/state/text_rules.h"
 #include "game/state/track_format.h"
@@ -11,6 +14,7 @@
 #include "platform/sdl/headless_platform.h"
 #include "platform/test_hooks.h"
 #include "support/game_dir.h"
+#include "support/temp_folder.h"
 
 using namespace game;
 
@@ -76,6 +80,28 @@ TEST_F(TrackFiles, RejectsDataTheGridOrTheLineBufferCannotHold) {
       EXPECT_EQ(error.path(), "maps/oval/data.txt");
       EXPECT_EQ(error.problem(), c.problem);
     }
+  }
+}
+
+TEST(TrackFile, WhatTheWriterWritesReadsBackAsTheSameTrack) {
+  const int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+  const Track tracks[] = {
+      {2000,
+       1000,
+       {1500.5f, 0.1f},
+       359.99f,
+       {{{-5, 255}, {5, 0}, {0, 7}}},
+       {{10, 20}, {30, 40}},
+       latin1(low_bytes(best_time_line(61.234f)))},  // as the save-back stores it
+      // Floats whose shortest text is long or has no fraction, corners at the ends of int.
+      {0, kLargestTrackSide, {16777216.0f, 3.4e38f}, -1e-7f, {{{least, most}, {most, least}, {0, 0}}}, {}, u""},
+  };
+  test_support::TempFolder temp{"kurvenjagd-track-file"};
+  for (const Track& track : tracks) {
+    platform::replace_file(data_file_path(temp.folder()), track_text(track));
+    const Track read = read_track(temp.folder());
+    EXPECT_EQ(read, track) << track_text(track);
+    EXPECT_EQ(read.best_time_line, track.best_time_line);
   }
 }
 

@@ -136,6 +136,20 @@ TEST_F(ListedTrack, AListedFolderWithoutReplaceIsRefusedBeforeAnythingIsBuilt) {
   EXPECT_EQ(best_lap_of_kurs(), "12.500");
 }
 
+TEST_F(ListedTrack, TheSameLapSpelledOtherwiseKeepsItsBestLap) {
+  // An older kit or a hand edit may write the lap's numbers otherwise; the race reads the same lap.
+  const fs::path data = root_ / "maps/kurs/data.txt";
+  std::string bytes = read_bytes(data);
+  const std::string lap = "363\r\n491\r\n270\r\n288\r\n416\r\n";
+  ASSERT_NE(bytes.find(lap), std::string::npos) << bytes;
+  bytes.replace(bytes.find(lap), lap.size(), "363.0\r\n 491\r\n270.00\r\n+288\r\n0416\r\n");
+  write_bytes(data, bytes);
+  const KitRun rebuilt = kit({"build", path("kurs.png"), path("kurs.txt"), path("maps/kurs"), "--replace"});
+  ASSERT_EQ(rebuilt.status, 0) << rebuilt.err;
+  EXPECT_TRUE(contains(rebuilt.out, "its best lap was kept")) << rebuilt.out;
+  EXPECT_EQ(best_lap_of_kurs(), "12.500");
+}
+
 TEST_F(ListedTrack, ALockedNewTrackSaysHowToOpenItAndUnlockDoes) {
   const KitRun added = kit(
       {"build", path("kurs.png"), path("kurs.txt"), path("built/drei"), "--add-to", path("maps"), "--name", "Drei"});

@@ -33,7 +33,7 @@ void PrintTo(const TrackParams& params, std::ostream* out) {
 }  // namespace trackgen
 
 namespace fs = std::filesystem;
-using track_folder::Corner;
+using game::Corner;
 using trackgen::Circuit;
 using trackgen::Style;
 using trackgen::TrackParams;

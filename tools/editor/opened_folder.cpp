@@ -7,13 +7,14 @@
 #include <system_error>
 
 #include "common/folder_path.h"
+#include "game/race/track_file.h"
 #include "game/state/track_format.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
 #include "trackkit/catalogue_file.h"
 #include "trackkit/description.h"
 #include "trackkit/description_text.h"
-#include "trackkit/track_facts.h"
+#include "trackkit/joined_tiles.h"
 
 namespace editor {
 namespace {
@@ -32,19 +33,37 @@ void refuse_if_there(const std::string& path) {
     throw FileError(path, "is there already as a link, a pipe or a folder; move it away to open the track folder");
 }
 
-// A world point of data.txt as a picture pixel, refused with its line where that
+// A corner in wide numbers, so moving it to the picture never overflows.
+struct WideCorner {
+  long long x = 0, y = 0;
+};
+
+// A world corner of data.txt as a picture pixel, refused with its line where that
 // overflows.
-int picture_pixel(int world, int offset, const std::string& data_path, int line) {
-  const long long pixel = static_cast<long long>(world) - offset;
-  if (pixel < std::numeric_limits<int>::min())
-    throw FileError(data_path, "line " + std::to_string(line) + ": " + std::to_string(world) + " lies off any picture");
-  return int(pixel);
+game::Corner picture_corner(const game::Corner& world, const std::string& data_path, int line) {
+  const WideCorner picture = game::to_picture(WideCorner{world.x, world.y});
+  const auto refuse = [&](int number, int value) {
+    throw FileError(data_path,
+                    "line " + std::to_string(number) + ": " + std::to_string(value) + " lies off any picture");
+  };
+  if (picture.x < std::numeric_limits<int>::min()) refuse(line, world.x);
+  if (picture.y < std::numeric_limits<int>::min()) refuse(line + 1, world.y);
+  return {int(picture.x), int(picture.y)};
 }
 
-float start_pixel(double world, int offset, const std::string& data_path, int line) {
-  if (!std::isfinite(world))
-    throw FileError(data_path, "line " + std::to_string(line) + ": the start lies off any picture");
-  return float(world - offset);
+struct WidePoint {
+  double x = 0, y = 0;
+};
+
+game::Point start_pixel(const game::Point& world, const std::string& data_path) {
+  const auto refuse_unless_finite = [&](float value, int line) {
+    if (!std::isfinite(value))
+      throw FileError(data_path, "line " + std::to_string(line) + ": the start lies off any picture");
+  };
+  refuse_unless_finite(world.x, game::kStartLine);
+  refuse_unless_finite(world.y, game::kStartLine + 1);
+  const WidePoint picture = game::to_picture(WidePoint{world.x, world.y});
+  return {float(picture.x), float(picture.y)};
 }
 
 // Descriptions hold headings of 0 ... 359.99 degrees. The game turns one past 359 to 0
@@ -57,26 +76,20 @@ float driven_heading(double heading, const std::string& data_path) {
   return float(heading);
 }
 
-trackkit::Description description_of(const trackkit::TrackFacts& facts, const std::string& track_dir,
+trackkit::Description description_of(const game::Track& track, const std::string& track_dir,
                                      const std::string& data_path) {
-  using game::kWorldOffsetX, game::kWorldOffsetY;
   trackkit::Description description;
   track_folder::TrackLayout& layout = description.layout;
-  layout.start_x = start_pixel(facts.start_x, kWorldOffsetX, data_path, 3);
-  layout.start_y = start_pixel(facts.start_y, kWorldOffsetY, data_path, 4);
-  layout.start_heading = driven_heading(facts.heading, data_path);
-  for (std::size_t k = 0; k < 3; ++k) {
-    const int line = 6 + 2 * int(k);
-    layout.squares[k] = {picture_pixel(facts.squares[k][0], kWorldOffsetX, data_path, line),
-                         picture_pixel(facts.squares[k][1], kWorldOffsetY, data_path, line + 1)};
-  }
-  for (std::size_t n = 0; n < facts.barriers.size(); ++n) {
-    const int line = game::kBarrierCountLine + 1 + 2 * int(n);
-    layout.barriers.push_back({picture_pixel(facts.barriers[n][0], kWorldOffsetX, data_path, line),
-                               picture_pixel(facts.barriers[n][1], kWorldOffsetY, data_path, line + 1)});
-  }
-  description.filler_picture = track_dir + "/default.jpg";
-  description.barrier_picture = track_dir + "/collision.png";
+  const game::Point start = start_pixel(track.start, data_path);
+  layout.start_x = start.x;
+  layout.start_y = start.y;
+  layout.start_heading = driven_heading(track.start_heading, data_path);
+  for (std::size_t k = 0; k < track.squares.size(); ++k)
+    layout.squares[k] = picture_corner(track.squares[k], data_path, game::kFirstSquareLine + 2 * int(k));
+  for (std::size_t n = 0; n < track.stacks.size(); ++n)
+    layout.barriers.push_back(picture_corner(track.stacks[n], data_path, game::kBarrierCountLine + 1 + 2 * int(n)));
+  description.filler_picture = track_dir + "/" + game::kFillerPicture;
+  description.barrier_picture = track_dir + "/" + game::kBarrierPicture;
   return description;
 }
 
@@ -118,10 +131,10 @@ TrackFiles open_track_folder(const std::string& track_dir) {
   refuse_if_there(files.picture);
   refuse_if_there(files.description);
 
-  const std::string data_path = files.built_dir + "/data.txt";
-  const trackkit::TrackFacts facts = trackkit::read_facts(data_path);
-  const trackkit::Description description = description_of(facts, files.built_dir, data_path);
-  const pictures::Pixels picture = trackkit::joined_tiles(files.built_dir, facts.columns, facts.rows);
+  const std::string data_path = game::data_file_path(files.built_dir);
+  const game::Track track = game::read_track(files.built_dir);
+  const trackkit::Description description = description_of(track, files.built_dir, data_path);
+  const pictures::Pixels picture = trackkit::joined_tiles(files.built_dir, track);
   if (platform::file_exists(trackkit::catalogue_path(maps_dir))) {
     const trackkit::CatalogueFile catalogue = trackkit::read_catalogue_file(maps_dir);
     const auto listed =

@@ -10,7 +10,7 @@
 
 namespace editor {
 
-using track_folder::Corner;
+using game::Corner;
 
 struct Start {
   float x = 0, y = 0;  // the car's centre; whole pixels when placed here, as read when opened

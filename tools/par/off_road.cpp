@@ -48,15 +48,15 @@ std::vector<OffRoad> off_road(const std::filesystem::path& track_dir, const Trac
   for (std::size_t i = 0; i <= cars.size(); ++i) {
     bool on_grass = false;
     if (i < cars.size()) {
-      const int x = int(cars[i].player_x) - game::kWorldOffsetX, y = int(cars[i].player_y) - game::kWorldOffsetY;
+      const auto [x, y] = game::to_picture(game::Corner{int(cars[i].player_x), int(cars[i].player_y)});
       on_grass = x >= 0 && y >= 0 && x < track.track.mapwidth && y < track.track.mapheight && tiles.grass(x, y);
     }
     if (on_grass && first < 0) first = int(i);
     if (on_grass || first < 0) continue;
     if (int(i) - first >= least_frames) {
       const Car& middle = cars[std::size_t(first + int(i)) / 2];
-      stretches.push_back({first, int(i) - first, int(middle.player_x) - game::kWorldOffsetX,
-                           int(middle.player_y) - game::kWorldOffsetY});
+      const game::Corner at = game::to_picture(game::Corner{int(middle.player_x), int(middle.player_y)});
+      stretches.push_back({first, int(i) - first, at.x, at.y});
     }
     first = -1;
   }

@@ -9,6 +9,7 @@
 #include "common/regular_files.h"
 #include "common/temp_folder.h"
 #include "game/race/folder_name.h"
+#include "game/state/track_format.h"
 #include "platform/files.h"
 #include "platform/termination.h"
 #include "replay/replay.h"
@@ -26,7 +27,7 @@ namespace fs = std::filesystem;
 class Scratch {
  public:
   Scratch(const fs::path& game_dir, const std::string& raced) : folder_("kurvenjagd-par") {
-    const fs::path maps = game_dir / "maps", copied_maps = dir() / "maps";
+    const fs::path maps = game_dir / game::kMapsFolder, copied_maps = dir() / game::kMapsFolder;
     fs::create_directory(dir() / "data");
     copy_regular_files(game_dir / "data", dir() / "data", [](const std::string&) { return true; });
     fs::create_directory(copied_maps);
@@ -40,7 +41,7 @@ class Scratch {
       if (entry.is_symlink() || !entry.is_directory() || name == raced) continue;
       fs::create_directory(copied_maps / name);
       copy_regular_files(entry.path(), copied_maps / name,
-                         [](const std::string& file) { return file == "map_mini.jpg"; });
+                         [](const std::string& file) { return file == game::kPreviewPicture; });
     }
   }
   const fs::path& dir() const { return folder_.folder(); }

@@ -10,9 +10,10 @@ constexpr int kHalfBox = 8;
 constexpr int kMargin = 300;  // the car may drive round the picture's edge
 
 CellGrid grid_round(const TrackRun& track, double cell, double widen) {
-  CellGrid grid(game::kWorldOffsetX - kMargin, game::kWorldOffsetY - kMargin,
-                game::kWorldOffsetX + track.track.mapwidth + kMargin,
-                game::kWorldOffsetY + track.track.mapheight + kMargin, cell);
+  const game::Corner low = game::to_world(game::Corner{-kMargin, -kMargin});
+  const game::Corner high =
+      game::to_world(game::Corner{track.track.mapwidth + kMargin, track.track.mapheight + kMargin});
+  CellGrid grid(low.x, low.y, high.x, high.y, cell);
   std::vector<Box> barriers;
   for (const game::Corner& barrier : track.track.ReifenKoordinate)
     barriers.push_back(barrier_reach(barrier.x, barrier.y, track.track.Reifenbreite, track.track.Reifenhoehe, widen));

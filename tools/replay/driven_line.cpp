@@ -59,8 +59,8 @@ void draw_frames(trackkit::TrackPicture& picture, const Race& race, std::size_t 
   for (std::size_t n = first; n + 1 <= last; ++n) {
     const RaceFrame& a = race.frames[n];
     const RaceFrame& b = race.frames[n + 1];
-    picture.sheet.segment(picture.sheet_x(a.x), picture.sheet_y(a.y), picture.sheet_x(b.x), picture.sheet_y(b.y),
-                          thickness, speed_colour(b.speed));
+    const trackkit::SheetPoint from = picture.on_sheet(a.x, a.y), to = picture.on_sheet(b.x, b.y);
+    picture.sheet.segment(from.x, from.y, to.x, to.y, thickness, speed_colour(b.speed));
   }
 }
 
@@ -68,8 +68,8 @@ void draw_outline(trackkit::TrackPicture& picture, const Race& race, const Lap& 
   for (std::size_t n = lap.first; n < lap.last; ++n) {
     const RaceFrame& a = race.frames[n];
     const RaceFrame& b = race.frames[n + 1];
-    picture.sheet.segment(picture.sheet_x(a.x), picture.sheet_y(a.y), picture.sheet_x(b.x), picture.sheet_y(b.y),
-                          thickness, kBlack);
+    const trackkit::SheetPoint from = picture.on_sheet(a.x, a.y), to = picture.on_sheet(b.x, b.y);
+    picture.sheet.segment(from.x, from.y, to.x, to.y, thickness, kBlack);
   }
 }
 

@@ -1,9 +1,9 @@
 #include "track_folder/track_folder.h"
 
-#include <charconv>
 #include <filesystem>
 #include <system_error>
 
+#include "game/race/track_file.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
 #include "track_folder/game_jpeg.h"
@@ -12,18 +12,9 @@
 namespace track_folder {
 namespace {
 
-using game::kLargestTrackSide, game::kMostBarriers, game::kTileSize, game::kWorldOffsetX, game::kWorldOffsetY;
+using game::kMostBarriers, game::kTileSize;
 
 int whole_tiles(int pixels) { return (pixels + kTileSize - 1) / kTileSize; }
-
-// The shortest plain decimal that reads back as the same float ("2588.5", "270").
-std::string float_text(float value) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-  return std::string(buffer, result.ptr);
-}
-
-void add_line(std::string& text, const std::string& line) { text += line + "\r\n"; }
 
 void check_pictures(const std::string& dir, const pictures::Pixels& circuit, const pictures::Pixels& filler,
                     const pictures::Pixels& barrier, const TrackLayout& layout) {
@@ -35,14 +26,15 @@ void check_pictures(const std::string& dir, const pictures::Pixels& circuit, con
                                        " fit the game");
   }
   if (filler.width != kTileSize || filler.height != kTileSize) {
-    throw platform::FileError(dir + "/default.jpg", "the filler picture must be " + kTileSizeText + " pixels");
+    throw platform::FileError(dir + "/" + game::kFillerPicture,
+                              "the filler picture must be " + kTileSizeText + " pixels");
   }
   if (barrier.width <= 0 || barrier.height <= 0) {
-    throw platform::FileError(dir + "/collision.png", "the barrier picture is empty");
+    throw platform::FileError(dir + "/" + game::kBarrierPicture, "the barrier picture is empty");
   }
   if (layout.barriers.size() > std::size_t(kMostBarriers)) {
-    throw platform::FileError(dir + "/data.txt", std::to_string(layout.barriers.size()) + " barriers, at most " +
-                                                     std::to_string(kMostBarriers));
+    throw platform::FileError(game::data_file_path(dir), std::to_string(layout.barriers.size()) +
+                                                             " barriers, at most " + std::to_string(kMostBarriers));
   }
 }
 
@@ -74,29 +66,15 @@ pictures::Pixels cut_tile(const pictures::Pixels& circuit, const pictures::Pixel
 
 }  // namespace
 
-std::string data_file_text(const TrackLayout& layout, int width, int height) {
-  // In 64 bits: called directly, a position or size may be any int.
-  const auto whole = [](long long value) { return std::to_string(value); };
-  const auto tiled = [&](int pixels) {
-    return whole((static_cast<long long>(pixels) + kTileSize - 1) / kTileSize * kTileSize);
-  };
-  std::string text;
-  add_line(text, tiled(width));
-  add_line(text, tiled(height));
-  add_line(text, float_text(layout.start_x + float(kWorldOffsetX)));
-  add_line(text, float_text(layout.start_y + float(kWorldOffsetY)));
-  add_line(text, float_text(layout.start_heading));
-  for (const Corner& square : layout.squares) {
-    add_line(text, whole(static_cast<long long>(square.x) + kWorldOffsetX));
-    add_line(text, whole(static_cast<long long>(square.y) + kWorldOffsetY));
-  }
-  add_line(text, std::to_string(layout.barriers.size()));
-  for (const Corner& barrier : layout.barriers) {
-    add_line(text, whole(static_cast<long long>(barrier.x) + kWorldOffsetX));
-    add_line(text, whole(static_cast<long long>(barrier.y) + kWorldOffsetY));
-  }
-  add_line(text, "");  // no best time yet
-  return text;
+game::Track placed_track(const TrackLayout& layout, int width, int height) {
+  game::Track track;
+  track.width = whole_tiles(width) * kTileSize;
+  track.height = whole_tiles(height) * kTileSize;
+  track.start = game::to_world(game::Point{layout.start_x, layout.start_y});
+  track.start_heading = layout.start_heading;
+  for (std::size_t k = 0; k < track.squares.size(); ++k) track.squares[k] = game::to_world(layout.squares[k]);
+  for (const game::Corner& barrier : layout.barriers) track.stacks.push_back(game::to_world(barrier));
+  return track;
 }
 
 void write_track_folder(const std::string& dir, const pictures::Pixels& circuit, const pictures::Pixels& filler,
@@ -108,15 +86,15 @@ void write_track_folder(const std::string& dir, const pictures::Pixels& circuit,
       write_game_jpeg(dir + "/" + tile_file_name(column, row), cut_tile(circuit, filler, column, row));
     }
   }
-  write_game_jpeg(dir + "/default.jpg", filler);
+  write_game_jpeg(dir + "/" + game::kFillerPicture, filler);
   pictures::Pixels tyre = barrier;
   tyre.has_alpha = true;  // without alpha the game would punch holes where it is black
-  pictures::write_png(dir + "/collision.png", tyre);
-  write_game_jpeg(dir + "/map_mini.jpg", make_preview(circuit, filler, kPreviewSize));
+  pictures::write_png(dir + "/" + game::kBarrierPicture, tyre);
+  write_game_jpeg(dir + "/" + game::kPreviewPicture, make_preview(circuit, filler, kPreviewSize));
 
-  const std::string data_path = dir + "/data.txt";
+  const std::string data_path = game::data_file_path(dir);
   if (keep_existing_data && platform::file_exists(data_path)) return;
-  platform::replace_file(data_path, data_file_text(layout, circuit.width, circuit.height));
+  platform::replace_file(data_path, game::track_text(placed_track(layout, circuit.width, circuit.height)));
 }
 
 }  // namespace track_folder

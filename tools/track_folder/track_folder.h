@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/race/track_loader.h"
+#include "game/state/track.h"
 #include "game/state/track_format.h"
 #include "pictures/pictures.h"
 
@@ -18,27 +19,20 @@ constexpr int kLargestPicture = game::kLargestTrackSide / game::kTileSize * game
 inline const std::string kTileSizeText = std::to_string(game::kTileSize) + " x " + std::to_string(game::kTileSize);
 constexpr int kPreviewSize = 300;
 
-// The top-left corner of a box, in picture pixels.
-struct Corner {
-  int x = 0;
-  int y = 0;
-  bool operator==(const Corner&) const = default;
-};
-
 // Where things stand on the track, in picture pixels (data.txt gets world points).
 struct TrackLayout {
   float start_x = 0;  // car centre
   float start_y = 0;
-  float start_heading = 0;        // degrees: 0 drives down, 90 left, 180 up, 270 right
-  std::array<Corner, 3> squares;  // checkpoints in driving order, start/finish first
-  std::vector<Corner> barriers;   // tyre barriers
+  float start_heading = 0;              // degrees: 0 drives down, 90 left, 180 up, 270 right
+  std::array<game::Corner, 3> squares;  // checkpoints in driving order, start/finish first
+  std::vector<game::Corner> barriers;   // tyre barriers
 };
 
 using game::tile_file_name;  // the game's own tile names
 
-// The text of data.txt for a picture of `width` × `height` pixels, CR LF line ends, the
-// size rounded up to whole tiles and an empty best-time line at the end.
-std::string data_file_text(const TrackLayout& layout, int width, int height);
+// The track for a picture of `width` × `height` pixels: the places as world points, the
+// size rounded up to whole tiles, no best time yet.
+game::Track placed_track(const TrackLayout& layout, int width, int height);
 
 // Writes the whole track folder `dir` (created if missing). `filler` must be 200 × 200;
 // it also pads the last partial tile column and row. With keep_existing_data an

@@ -21,7 +21,7 @@ const std::array<BundledTrack, 3> kBundledTracks{{
 
 void write_bundle(const std::string& maps_dir, std::span<const BundledTrack> tracks) {
   for (const BundledTrack& track : tracks) generate_track(maps_dir + "/" + track.folder, track.params, true);
-  const std::string catalogue = maps_dir + "/maps.txt";
+  const std::string catalogue = maps_dir + "/" + game::kCatalogueName;
   if (platform::file_exists(catalogue)) return;
   std::string text =
       std::to_string(tracks.size()) + "\r\n" + std::to_string(kOpenTracks + game::kUnlockOffset) + "\r\n";

@@ -235,7 +235,7 @@ Circuit make_circuit(const TrackParams& params) {
     spread_gravel(line);
     std::optional<Furniture> furniture = place_furniture(line, straight_begin, straight_end);
     if (!furniture) continue;
-    std::vector<track_folder::Corner>& barriers = furniture->layout.barriers;
+    std::vector<game::Corner>& barriers = furniture->layout.barriers;
     const Fences fences =
         fence_short_cuts(line, params.width, params.height, std::size_t(game::kMostBarriers) - barriers.size());
     barriers.insert(barriers.end(), fences.stacks.begin(), fences.stacks.end());

@@ -9,7 +9,7 @@
 namespace trackgen {
 
 struct Fences {
-  std::vector<track_folder::Corner> stacks;
+  std::vector<game::Corner> stacks;
   bool complete = true;  // false: more than `room` stacks were needed, some are left out
 };
 

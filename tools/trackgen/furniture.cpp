@@ -26,13 +26,13 @@ double clearance(const CentreLine& line, Vec2 centre, double half, double s, dou
   return nearest;
 }
 
-track_folder::Corner corner_of(Vec2 centre, double half) {
+game::Corner corner_of(Vec2 centre, double half) {
   return {int(std::lround(centre.x - half)), int(std::lround(centre.y - half))};
 }
 
 // A checkpoint square on the centre line near arc length `wanted`, moved along the lap
 // until no other part of the road runs through it.
-std::optional<track_folder::Corner> checkpoint(const CentreLine& line, double wanted) {
+std::optional<game::Corner> checkpoint(const CentreLine& line, double wanted) {
   for (double shift = 0; shift < line.length / 10; shift += 20) {
     for (double at : {wanted + shift, wanted - shift}) {
       const Vec2 centre = line.point_at(at);
@@ -44,7 +44,7 @@ std::optional<track_folder::Corner> checkpoint(const CentreLine& line, double wa
 
 // A row of tyre stacks along the outer edge of the gravel of a sharp bend, from its
 // middle to just past its exit, where cars run wide.
-bool place_tyres(const CentreLine& line, const Bend& bend, std::vector<track_folder::Corner>& barriers) {
+bool place_tyres(const CentreLine& line, const Bend& bend, std::vector<game::Corner>& barriers) {
   const double span = bend.s_end - bend.s_begin;
   const double from = bend.s_begin + 0.4 * span;
   const double to = bend.s_end + 0.15 * span;
@@ -91,7 +91,7 @@ std::optional<Furniture> place_furniture(const CentreLine& line, double straight
   if (clearance(line, finish, kSquareHalf, furniture.start_line_s, 300) <= kHalfWidth + 8) return std::nullopt;
   layout.squares[0] = corner_of(finish, kSquareHalf);
   for (int k = 1; k < 3; ++k) {
-    const std::optional<track_folder::Corner> square = checkpoint(line, furniture.start_line_s + k * line.length / 3);
+    const std::optional<game::Corner> square = checkpoint(line, furniture.start_line_s + k * line.length / 3);
     if (!square) return std::nullopt;
     layout.squares[std::size_t(k)] = *square;
   }

@@ -74,12 +74,12 @@ std::vector<std::string> check_places(const std::string& description_path, const
   if (!start_on_picture(layout.start_x, layout.start_y, picture.width, picture.height))
     fail(description.start_line, "the start " + corner_text(layout.start_x, layout.start_y) + " is off the " + size);
   for (std::size_t k = 0; k < layout.squares.size(); ++k) {
-    const track_folder::Corner& square = layout.squares[k];
+    const game::Corner& square = layout.squares[k];
     if (!square_on_picture(square.x, square.y, picture.width, picture.height))
       fail(description.square_lines[k],
            "the square at " + corner_text(square.x, square.y) + " reaches past the " + size);
     for (std::size_t before = 0; before < k; ++before) {
-      const track_folder::Corner& other = layout.squares[before];
+      const game::Corner& other = layout.squares[before];
       if (car_touches_both(other.x, other.y, square.x, square.y))
         fail(description.square_lines[k],
              "square " + std::to_string(k + 1) + " at " + corner_text(square.x, square.y) + " overlaps square " +
@@ -89,14 +89,14 @@ std::vector<std::string> check_places(const std::string& description_path, const
     }
   }
   for (std::size_t n = 0; n < layout.barriers.size(); ++n) {
-    const track_folder::Corner& at = layout.barriers[n];
+    const game::Corner& at = layout.barriers[n];
     if (!box_on_picture(at.x, at.y, barrier.width, barrier.height, picture.width, picture.height))
       fail(description.barrier_lines[n], "the " + std::to_string(barrier.width) + " x " +
                                              std::to_string(barrier.height) + " barrier at " + corner_text(at.x, at.y) +
                                              " reaches past the " + size);
   }
   std::vector<std::string> warnings;
-  const track_folder::Corner& first = layout.squares[0];
+  const game::Corner& first = layout.squares[0];
   if (!start_in_square(layout.start_x, layout.start_y, first.x, first.y))
     warnings.push_back(description_path + ":" + std::to_string(description.start_line) + ": the start " +
                        corner_text(layout.start_x, layout.start_y) + " is not in square 1 at " +

@@ -55,7 +55,7 @@ BuildReport build_and_add(const BuildRequest& request) {
     updated_dir = addition->target.string();
   else if (request.replace)
     updated_dir = request.out_dir;
-  const std::optional<OldTrack> old = updated_dir.empty() ? std::nullopt : read_old_track(updated_dir);
+  const std::optional<game::Track> old = updated_dir.empty() ? std::nullopt : read_old_track(updated_dir);
 
   BuildReport report;
   report.warnings = build_track(request.picture, request.description, request.out_dir, request.replace);

@@ -41,7 +41,7 @@ std::string with_number(const std::string& raw, long long number) {
 
 }  // namespace
 
-std::string catalogue_path(const std::string& maps_dir) { return maps_dir + "/maps.txt"; }
+std::string catalogue_path(const std::string& maps_dir) { return maps_dir + "/" + game::kCatalogueName; }
 
 CatalogueFile read_catalogue_file(const std::string& maps_dir) {
   CatalogueFile catalogue;

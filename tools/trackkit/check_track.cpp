@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "game/race/cipher.h"
+#include "game/race/track_file.h"
 #include "game/state/picture_sizes.h"
 #include "game/state/text_rules.h"
 #include "game/state/track_format.h"
@@ -16,7 +17,6 @@
 #include "trackkit/check.h"
 #include "trackkit/number_text.h"
 #include "trackkit/on_picture.h"
-#include "trackkit/text_lines.h"
 
 using namespace game;
 
@@ -24,8 +24,6 @@ namespace trackkit {
 namespace {
 
 using game::kTileSize;
-using game::kWorldOffsetX;
-using game::kWorldOffsetY;
 
 // With the game's own limit for this kind of picture, so a file the game refuses is
 // reported here too.
@@ -41,24 +39,23 @@ void check_picture(const std::string& path, int largest_side, bool tile_sized, s
   }
 }
 
-// data.txt read by position with the game's own number rules; every line that holds no
-// clean number, or a value the game cannot use, becomes a problem.
+// data.txt's lines as the game reads them, with the game's own number rules; every line
+// that holds no clean number, or a value the game cannot use, becomes a problem.
 class DataCheck {
  public:
-  DataCheck(std::string path, std::vector<std::u16string> lines, std::vector<Problem>& problems)
-      : path_(std::move(path)), lines_(std::move(lines)), problems_(problems) {}
+  DataCheck(TrackLines lines, std::vector<Problem>& problems) : lines_(std::move(lines)), problems_(problems) {}
 
-  void report(int line, const std::string& what) { problems_.push_back({path_, line, what}); }
-  void warn(int line, const std::string& what) { problems_.push_back({path_, line, what, true}); }
+  void report(int line, const std::string& what) { problems_.push_back({lines_.path, line, what}); }
+  void warn(int line, const std::string& what) { problems_.push_back({lines_.path, line, what, true}); }
 
   int whole(int line, const std::string& what) {
-    const int value = text_to_int(line_at(lines_, line));
+    const int value = lines_.whole(line);
     if (!is_whole_number(text(line))) report(line, not_a_number(line, what, "whole number") + std::to_string(value));
     return value;
   }
 
   double decimal(int line, const std::string& what) {
-    const float value = text_to_float(line_at(lines_, line));
+    const float value = lines_.decimal(line);
     if (!is_decimal_number(text(line)))
       report(line, not_a_number(line, what, "number") + low_bytes(float_to_text(value)));
     return value;
@@ -72,7 +69,7 @@ class DataCheck {
   }
 
   void check_best_time(int line) {
-    const std::u16string stored = line_at(lines_, line);
+    const std::u16string stored = lines_.at(line);
     if (stored.empty()) return;  // no best time yet
     if (!is_decimal_number(low_bytes(code(stored, game::kBestTimePassword))))
       warn(line,
@@ -81,14 +78,13 @@ class DataCheck {
   }
 
  private:
-  std::string text(int line) const { return low_bytes(line_at(lines_, line)); }
+  std::string text(int line) const { return low_bytes(lines_.at(line)); }
 
   std::string not_a_number(int line, const std::string& what, const char* kind) const {
     return what + " \"" + text(line) + "\" is not a " + kind + "; the game reads ";
   }
 
-  std::string path_;
-  std::vector<std::u16string> lines_;
+  TrackLines lines_;
   std::vector<Problem>& problems_;
 };
 
@@ -98,31 +94,43 @@ std::string shown(double value) {
   return text;
 }
 
+// A point in wide numbers, so moving it between world and picture never overflows.
+struct WidePoint {
+  double x = 0, y = 0;
+};
+
+struct WideCorner {
+  long long x = 0, y = 0;
+};
+
 // A world point of data.txt as the picture pixel a description gives.
-std::string picture_point(double world_x, double world_y) {
+std::string picture_point(WidePoint world) {
+  const WidePoint picture = to_picture(world);
   // Starts from a std::string: GCC 12 warns falsely (-Wrestrict) about a literal plus a
   // temporary string.
-  return std::string("(") + shown(world_x - kWorldOffsetX) + ", " + shown(world_y - kWorldOffsetY) + ")";
+  return std::string("(") + shown(picture.x) + ", " + shown(picture.y) + ")";
 }
 
 // Checks data.txt; gives the picture size in tiles, or nothing when it is unusable.
-std::optional<std::pair<int, int>> check_data(const std::string& path, std::vector<Problem>& problems) {
-  std::vector<std::u16string> lines;
+std::optional<std::pair<int, int>> check_data(const std::string& track_dir, std::vector<Problem>& problems) {
+  std::optional<DataCheck> checked;
   try {
-    lines = read_lines(path);
+    checked.emplace(read_track_lines(track_dir), problems);
   } catch (const platform::FileError& error) {
     problems.push_back({error.path(), 0, error.problem()});
     return std::nullopt;
   }
-  DataCheck data(path, std::move(lines), problems);
-  const int width = data.in_range(1, "the width", game::kLargestTrackSide);
-  const int height = data.in_range(2, "the height", game::kLargestTrackSide);
-  const double start_x = data.decimal(3, "the start x");
-  const double start_y = data.decimal(4, "the start y");
-  data.decimal(5, "the start heading");
-  std::array<long long, 6> squares{};
-  for (int n = 0; n < 6; ++n)
-    squares[std::size_t(n)] = data.whole(6 + n, "square " + std::to_string(n / 2 + 1) + (n % 2 ? " y" : " x"));
+  DataCheck& data = *checked;
+  const int width = data.in_range(kWidthLine, "the width", game::kLargestTrackSide);
+  const int height = data.in_range(kHeightLine, "the height", game::kLargestTrackSide);
+  const WidePoint start{data.decimal(kStartLine, "the start x"), data.decimal(kStartLine + 1, "the start y")};
+  data.decimal(kHeadingLine, "the start heading");
+  std::array<WideCorner, 3> squares{};
+  for (std::size_t k = 0; k < squares.size(); ++k) {
+    const int line = kFirstSquareLine + 2 * int(k);
+    const std::string square = "square " + std::to_string(k + 1);
+    squares[k] = {data.whole(line, square + " x"), data.whole(line + 1, square + " y")};
+  }
   const int barriers = data.in_range(game::kBarrierCountLine, "the barrier count", game::kMostBarriers);
   for (int n = 1; n <= 2 * barriers; ++n)
     data.whole(game::kBarrierCountLine + n, "barrier " + std::to_string((n + 1) / 2) + (n % 2 ? " x" : " y"));
@@ -131,24 +139,25 @@ std::optional<std::pair<int, int>> check_data(const std::string& path, std::vect
 
   const std::string picture =
       " the " + std::to_string(width) + " x " + std::to_string(height) + " track picture (in its pixels)";
-  const bool start_on = start_on_picture(start_x - kWorldOffsetX, start_y - kWorldOffsetY, width, height);
-  if (!start_on) data.report(3, "the car starts at " + picture_point(start_x, start_y) + ", off" + picture);
-  const auto square_text = [&](int k) {
-    return "square " + std::to_string(k + 1) + " at " +
-           picture_point(double(squares[std::size_t(2 * k)]), double(squares[std::size_t(2 * k + 1)]));
+  const WidePoint start_on_it = to_picture(start);
+  const bool start_on = start_on_picture(start_on_it.x, start_on_it.y, width, height);
+  if (!start_on) data.report(kStartLine, "the car starts at " + picture_point(start) + ", off" + picture);
+  const auto square_text = [&](std::size_t k) {
+    return "square " + std::to_string(k + 1) + " at " + picture_point({double(squares[k].x), double(squares[k].y)});
   };
-  for (int k = 0; k < 3; ++k) {
-    const long long x = squares[std::size_t(2 * k)], y = squares[std::size_t(2 * k + 1)];
-    if (!square_on_picture(x - kWorldOffsetX, y - kWorldOffsetY, width, height))
-      data.report(6 + 2 * k, "checkpoint " + square_text(k) + " reaches off" + picture);
-    for (int before = 0; before < k; ++before)
-      if (car_touches_both(squares[std::size_t(2 * before)], squares[std::size_t(2 * before + 1)], x, y))
-        data.report(6 + 2 * k, "checkpoint " + square_text(k) + " overlaps " + square_text(before) +
-                                   " or comes within the car's 16 pixels of it: the car crosses both in one frame");
+  for (std::size_t k = 0; k < squares.size(); ++k) {
+    const int line = kFirstSquareLine + 2 * int(k);
+    const WideCorner on_it = to_picture(squares[k]);
+    if (!square_on_picture(on_it.x, on_it.y, width, height))
+      data.report(line, "checkpoint " + square_text(k) + " reaches off" + picture);
+    for (std::size_t before = 0; before < k; ++before)
+      if (car_touches_both(squares[before].x, squares[before].y, squares[k].x, squares[k].y))
+        data.report(line, "checkpoint " + square_text(k) + " overlaps " + square_text(before) +
+                              " or comes within the car's 16 pixels of it: the car crosses both in one frame");
   }
-  if (start_on && !start_in_square(start_x, start_y, squares[0], squares[1]))
-    data.warn(3, "the car starts at " + picture_point(start_x, start_y) + ", not in " + square_text(0) +
-                     ": every race begins with a drive to square 1 that no lap time counts");
+  if (start_on && !start_in_square(start.x, start.y, squares[0].x, squares[0].y))
+    data.warn(kStartLine, "the car starts at " + picture_point(start) + ", not in " + square_text(0) +
+                              ": every race begins with a drive to square 1 that no lap time counts");
   return std::pair{width / kTileSize, height / kTileSize};
 }
 
@@ -178,13 +187,13 @@ void check_entries(const std::string& track_dir, std::vector<Problem>& problems)
 std::vector<Problem> check_track(const std::string& track_dir) {
   std::vector<Problem> problems;
   check_entries(track_dir, problems);
-  check_picture(track_dir + "/map_mini.jpg", kLargestPreviewSide, false, problems);
-  if (const auto tiles = check_data(track_dir + "/data.txt", problems))
+  check_picture(track_dir + "/" + kPreviewPicture, kLargestPreviewSide, false, problems);
+  if (const auto tiles = check_data(track_dir, problems))
     for (int column = 0; column < tiles->first; ++column)
       for (int row = 0; row < tiles->second; ++row)
         check_picture(track_dir + "/" + track_folder::tile_file_name(column, row), kLargestTileSide, true, problems);
-  check_picture(track_dir + "/default.jpg", kLargestTileSide, true, problems);
-  check_picture(track_dir + "/collision.png", kLargestBarrierSide, false, problems);
+  check_picture(track_dir + "/" + kFillerPicture, kLargestTileSide, true, problems);
+  check_picture(track_dir + "/" + kBarrierPicture, kLargestBarrierSide, false, problems);
   return problems;
 }
 

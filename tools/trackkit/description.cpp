@@ -63,7 +63,7 @@ class Reader {
     return value;
   }
 
-  track_folder::Corner corner(const Entry& entry) const {
+  game::Corner corner(const Entry& entry) const {
     expect_values(entry, 2, "X Y");
     return {position<int>(entry, 0), position<int>(entry, 1)};
   }

@@ -13,7 +13,7 @@ std::string number_text(float value) {
   return std::string(text, result.ptr);
 }
 
-std::string corner_line(const char* key, const track_folder::Corner& corner) {
+std::string corner_line(const char* key, const game::Corner& corner) {
   return std::string(key) + " " + std::to_string(corner.x) + " " + std::to_string(corner.y) + "\n";
 }
 
@@ -23,8 +23,8 @@ std::string description_text(const Description& description, const std::string& 
   const track_folder::TrackLayout& layout = description.layout;
   std::string text = "start " + number_text(layout.start_x) + " " + number_text(layout.start_y) + " " +
                      number_text(layout.start_heading) + "\n";
-  for (const track_folder::Corner& square : layout.squares) text += corner_line("square", square);
-  for (const track_folder::Corner& barrier : layout.barriers) text += corner_line("barrier", barrier);
+  for (const game::Corner& square : layout.squares) text += corner_line("square", square);
+  for (const game::Corner& barrier : layout.barriers) text += corner_line("barrier", barrier);
   if (description.filler_colour) {
     const auto& colour = *description.filler_colour;
     text += "filler-colour " + std::to_string(colour[0]) + " " + std::to_string(colour[1]) + " " +

@@ -1,43 +1,32 @@
 #include "trackkit/kept_best_lap.h"
 
 #include "game/race/save_back.h"
-#include "game/state/track_format.h"
+#include "game/race/track_file.h"
 #include "platform/file_error.h"
-#include "trackkit/text_lines.h"
-
-using namespace game;
 
 namespace trackkit {
 namespace {
 
-// Lines 3 ... 11 of data.txt: the start and the three squares.
-constexpr int kFirstLapLine = 3;
-constexpr int kLastLapLine = kBarrierCountLine - 1;
-
-std::vector<std::u16string> lap_lines(const std::vector<std::u16string>& lines) {
-  std::vector<std::u16string> lap;
-  for (int number = kFirstLapLine; number <= kLastLapLine; ++number) lap.push_back(line_at(lines, number));
-  return lap;
+// Compared by the numbers the game reads, so "388.50" and "388.5" are the same start.
+bool same_lap(const game::Track& a, const game::Track& b) {
+  return a.start == b.start && a.start_heading == b.start_heading && a.squares == b.squares;
 }
 
 }  // namespace
 
-std::optional<OldTrack> read_old_track(const std::string& track_dir) {
-  const std::string path = track_dir + "/data.txt";
+std::optional<game::Track> read_old_track(const std::string& track_dir) {
   try {
-    const std::vector<std::u16string> lines = read_lines(path);
-    return OldTrack{lap_lines(lines), line_at(lines, best_time_line_number(barrier_count(lines, path)))};
+    return game::track_from_lines(game::read_track_lines(track_dir));
   } catch (const platform::FileError&) {
     return std::nullopt;
   }
 }
 
-BestLap carry_best_lap(const OldTrack& old, const std::string& track_dir) {
+BestLap carry_best_lap(const game::Track& old, const std::string& track_dir) {
   if (old.best_time_line.empty()) return BestLap::None;
-  const std::string path = track_dir + "/data.txt";
-  const std::vector<std::u16string> lines = read_lines(path);
-  if (lap_lines(lines) != old.lap_lines) return BestLap::Cleared;  // the rebuild wrote no best lap
-  replace_best_time_line(path, barrier_count(lines, path), old.best_time_line);
+  const game::Track rebuilt = game::track_from_lines(game::read_track_lines(track_dir));
+  if (!same_lap(old, rebuilt)) return BestLap::Cleared;  // the rebuild wrote no best lap
+  game::replace_best_time_line(game::data_file_path(track_dir), int(rebuilt.stacks.size()), old.best_time_line);
   return BestLap::Kept;
 }
 

@@ -4,23 +4,20 @@
 // otherwise, since a time driven on another lap would be unbeatable or meaningless.
 #include <optional>
 #include <string>
-#include <vector>
+
+#include "game/state/track.h"
 
 namespace trackkit {
 
-struct OldTrack {
-  std::vector<std::u16string> lap_lines;  // start x, y, heading and the squares' corners
-  std::u16string best_time_line;          // as stored (enciphered); empty: no best lap
-};
-
 // What the folder's data.txt holds before a rebuild; nothing when there is no track
 // there or its data.txt cannot be read (then there is no best lap to keep either).
-std::optional<OldTrack> read_old_track(const std::string& track_dir);
+std::optional<game::Track> read_old_track(const std::string& track_dir);
 
 enum class BestLap { None, Kept, Cleared };
 
 // Writes the old best lap into the rebuilt data.txt in `track_dir` when the lap is the
-// same; says what became of it. Throws platform::FileError when data.txt cannot be rewritten.
-BestLap carry_best_lap(const OldTrack& old, const std::string& track_dir);
+// same, as the game reads it; says what became of it. Throws platform::FileError when
+// data.txt cannot be rewritten.
+BestLap carry_best_lap(const game::Track& old, const std::string& track_dir);
 
 }  // namespace trackkit

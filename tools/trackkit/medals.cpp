@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "game/state/track_format.h"
 #include "platform/files.h"
 
 namespace trackkit {
@@ -49,7 +50,7 @@ std::string medal_earned(const Medals& medals, int best_ms) {
 }
 
 std::optional<int> recorded_par(const std::string& track_dir) {
-  const std::string path = track_dir + "/author.keys";
+  const std::string path = track_dir + "/" + game::kAuthorLapFile;
   std::error_code ignored;
   if (!std::filesystem::exists(path, ignored)) return std::nullopt;
   // Read whole like every file a shared track brings: a pipe or a link to a device here

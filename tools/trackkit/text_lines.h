@@ -12,8 +12,4 @@ std::vector<std::u16string> read_lines(const std::string& path);
 // Line `number`, counted from 1; past the end it is empty, as the game reads it.
 std::u16string line_at(const std::vector<std::u16string>& lines, int number);
 
-// The barrier count of the data.txt at `path` with these lines. Throws platform::FileError
-// when it is out of the range a track folder can hold.
-int barrier_count(const std::vector<std::u16string>& lines, const std::string& path);
-
 }  // namespace trackkit

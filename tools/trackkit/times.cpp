@@ -4,24 +4,23 @@
 
 #include "game/race/cipher.h"
 #include "game/race/folder_name.h"
+#include "game/race/track_file.h"
 #include "game/state/text_rules.h"
 #include "game/state/track_format.h"
 #include "platform/file_error.h"
 #include "trackkit/catalogue_file.h"
 #include "trackkit/latin1_names.h"
 #include "trackkit/medals.h"
-#include "trackkit/text_lines.h"
 
 using namespace game;
 
 namespace trackkit {
 namespace {
 
-// The best time as the loader reads it and the HUD writes it.
-std::string best_lap(const std::string& data_path) {
-  const std::vector<std::u16string> lines = read_lines(data_path);
-  const int best_time_at = game::best_time_line_number(barrier_count(lines, data_path));
-  const float best = read_best_time(line_at(lines, best_time_at));
+// The best time as the loader reads it and the HUD writes it; shown whatever the
+// picture size, which the race would refuse.
+std::string best_lap(const std::string& track_dir) {
+  const float best = read_best_time(track_from_lines(read_track_lines(track_dir)).best_time_line);
   return best > 0 ? low_bytes(GetFloat(best, 3)) : "–";
 }
 
@@ -39,7 +38,7 @@ std::vector<TrackTime> track_times(const std::string& maps_dir) {
     try {
       if (const std::string problem = folder_name_problem(track.folder); !problem.empty())
         throw platform::FileError(catalogue.path, "line " + std::to_string(track.folder_line) + ": " + problem);
-      time.best = best_lap(maps_dir + "/" + track.folder + "/data.txt");
+      time.best = best_lap(maps_dir + "/" + track.folder);
       if (const std::optional<int> par = recorded_par(maps_dir + "/" + track.folder)) {
         time.par = medal_text(*par);
         const std::optional<int> best = milliseconds(time.best);

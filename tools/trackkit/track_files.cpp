@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/state/picture_sizes.h"
+#include "game/state/track_format.h"
 #include "pictures/pictures.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
@@ -30,8 +31,9 @@ int take_number(std::string_view& text) {
 
 bool is_tile_name(const std::string& name) {
   std::string_view rest(name);
-  if (rest.substr(0, 5) != "map2-") return false;
-  rest.remove_prefix(5);
+  const std::string_view prefix = game::kTilePrefix;
+  if (!rest.starts_with(prefix)) return false;
+  rest.remove_prefix(prefix.size());
   const int column = take_number(rest);
   if (rest.substr(0, 1) != "-") return false;
   rest.remove_prefix(1);
@@ -42,7 +44,8 @@ bool is_tile_name(const std::string& name) {
 }  // namespace
 
 bool is_track_file_name(const std::string& name) {
-  return name == "data.txt" || name == "default.jpg" || name == "collision.png" || name == "map_mini.jpg" ||
+  using namespace game;
+  return name == kDataFile || name == kFillerPicture || name == kBarrierPicture || name == kPreviewPicture ||
          is_tile_name(name);
 }
 
@@ -106,7 +109,7 @@ void copy_track_files(const std::string& from, const std::string& to) {
 void replace_track_files(const std::string& from, const std::string& to) {
   std::vector<fs::path> incoming = regular_track_files(from);
   // data.txt last: until it is written, the old one (with its best lap) is still there.
-  std::stable_partition(incoming.begin(), incoming.end(), [](const fs::path& name) { return name != "data.txt"; });
+  std::stable_partition(incoming.begin(), incoming.end(), [](const fs::path& name) { return name != game::kDataFile; });
   const std::vector<fs::path> old = track_entries(to);
   for (const fs::path& entry : old)
     if (fs::is_symlink(fs::symlink_status(entry))) remove_entry(entry);

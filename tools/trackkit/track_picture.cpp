@@ -5,13 +5,15 @@
 #include <cmath>
 #include <vector>
 
+#include "game/race/cipher.h"
+#include "game/race/track_file.h"
 #include "game/state/picture_sizes.h"
 #include "game/state/text_rules.h"
 #include "game/state/track_format.h"
 #include "platform/file_error.h"
 #include "track_folder/preview.h"
 #include "track_folder/track_folder.h"
-#include "trackkit/track_facts.h"
+#include "trackkit/joined_tiles.h"
 
 using namespace game;
 
@@ -27,12 +29,13 @@ constexpr Rgb kStartColour{230, 30, 40};
 constexpr Rgb kBarrierColour{255, 90, 200};
 
 // The joined tiles with the filler ring around them, the ring faded towards white.
-pictures::Pixels whole_track(const std::string& track_dir, const TrackFacts& facts) {
-  const pictures::Pixels filler = pictures::decode_picture(track_dir + "/default.jpg", game::kLargestTileSide);
+pictures::Pixels whole_track(const std::string& track_dir, const Track& track) {
+  const std::string filler_path = track_dir + "/" + kFillerPicture;
+  const pictures::Pixels filler = pictures::decode_picture(filler_path, game::kLargestTileSide);
   if (filler.width != kTileSize || filler.height != kTileSize)
-    throw platform::FileError(track_dir + "/default.jpg",
-                              "the filler is not " + track_folder::kTileSizeText + " pixels");
-  pictures::Pixels whole(facts.columns * kTileSize + 2 * kFillerRing, facts.rows * kTileSize + 2 * kFillerRing);
+    throw platform::FileError(filler_path, "the filler is not " + track_folder::kTileSizeText + " pixels");
+  const pictures::Pixels tiles = joined_tiles(track_dir, track);
+  pictures::Pixels whole(tiles.width + 2 * kFillerRing, tiles.height + 2 * kFillerRing);
   for (int y = 0; y < whole.height; ++y)
     for (int x = 0; x < whole.width; ++x) {
       const std::uint8_t* from = filler.at(x % kTileSize, y % kTileSize);
@@ -40,7 +43,6 @@ pictures::Pixels whole_track(const std::string& track_dir, const TrackFacts& fac
       for (int c = 0; c < 3; ++c) to[c] = std::uint8_t((from[c] + 2 * 235) / 3);
       to[3] = 255;
     }
-  const pictures::Pixels tiles = joined_tiles(track_dir, facts.columns, facts.rows);
   for (int y = 0; y < tiles.height; ++y)
     std::copy_n(tiles.at(0, y), tiles.width * 4, whole.at(kFillerRing, kFillerRing + y));
   return whole;
@@ -55,14 +57,14 @@ void label(Sheet& sheet, double x, double y, const std::string& text, int size, 
   sheet.text(std::floor(x) + pad, std::floor(y) + pad / 2, text, size, colour);
 }
 
-void draw_squares(TrackPicture& picture, const TrackFacts& facts) {
+void draw_squares(TrackPicture& picture, const Track& track) {
   Sheet& sheet = picture.sheet;
   const double side = kSquareSize * picture.scale;
   const double line = std::max(2.0, side / 30);
   const int size = std::clamp(int(side / 4), 13, 28);
   for (int k = 2; k >= 0; --k) {  // square 1 on top where they meet
-    const double left = picture.sheet_x(facts.squares[std::size_t(k)][0]);
-    const double top = picture.sheet_y(facts.squares[std::size_t(k)][1]);
+    const Corner& square = track.squares[std::size_t(k)];
+    const auto [left, top] = picture.on_sheet(square.x, square.y);
     sheet.outline_rect(left, top, left + side, top + side, line + 2, kBlack);
     sheet.outline_rect(left, top, left + side, top + side, line, kSquareColour);
     if (k == 0) {  // start and finish: a chequered band along the top edge
@@ -79,12 +81,12 @@ void draw_squares(TrackPicture& picture, const TrackFacts& facts) {
   }
 }
 
-void draw_start(TrackPicture& picture, const TrackFacts& facts) {
+void draw_start(TrackPicture& picture, const Track& track) {
   Sheet& sheet = picture.sheet;
   // Heading 0 drives down the screen, 90 left.
-  const double radians = facts.heading * 3.14159265358979 / 180.0;
+  const double radians = double(track.start_heading) * 3.14159265358979 / 180.0;
   const double dx = -std::sin(radians), dy = std::cos(radians);
-  const double x = picture.sheet_x(facts.start_x), y = picture.sheet_y(facts.start_y);
+  const auto [x, y] = picture.on_sheet(track.start.x, track.start.y);
   const double length = std::max(36.0, 120 * picture.scale);
   const double width = std::max(3.0, length / 9);
   const double tip_x = x + dx * length, tip_y = y + dy * length;
@@ -101,10 +103,10 @@ void draw_start(TrackPicture& picture, const TrackFacts& facts) {
   sheet.disc(x, y, width * 1.2, kStartColour);
 }
 
-void draw_barriers(TrackPicture& picture, const TrackFacts& facts, const pictures::Pixels& barrier) {
+void draw_barriers(TrackPicture& picture, const Track& track, const pictures::Pixels& barrier) {
   const double line = std::max(1.5, picture.scale * 3);
-  for (const auto& [x, y] : facts.barriers) {
-    const double left = picture.sheet_x(x), top = picture.sheet_y(y);
+  for (const Corner& stack : track.stacks) {
+    const auto [left, top] = picture.on_sheet(stack.x, stack.y);
     const double right = left + barrier.width * picture.scale, bottom = top + barrier.height * picture.scale;
     picture.sheet.outline_rect(left, top, right, bottom, line + 2, kBlack);
     picture.sheet.outline_rect(left, top, right, bottom, line, kBarrierColour);
@@ -125,13 +127,16 @@ std::optional<double> picture_scale(const std::string& text) {
   return scale;
 }
 
-double TrackPicture::sheet_x(double world_x) const { return (world_x - game::kWorldOffsetX + kFillerRing) * scale; }
-double TrackPicture::sheet_y(double world_y) const { return (world_y - game::kWorldOffsetY + kFillerRing) * scale; }
+SheetPoint TrackPicture::on_sheet(double world_x, double world_y) const {
+  const SheetPoint picture = to_picture(SheetPoint{world_x, world_y});
+  return {(picture.x + kFillerRing) * scale, (picture.y + kFillerRing) * scale};
+}
 
 TrackPicture draw_track_picture(const std::string& track_dir, double scale) {
-  const TrackFacts facts = read_facts(track_dir + "/data.txt");
-  const pictures::Pixels barrier = pictures::decode_picture(track_dir + "/collision.png", game::kLargestBarrierSide);
-  const pictures::Pixels whole = whole_track(track_dir, facts);
+  const Track track = read_track(track_dir);
+  const pictures::Pixels barrier =
+      pictures::decode_picture(track_dir + "/" + kBarrierPicture, game::kLargestBarrierSide);
+  const pictures::Pixels whole = whole_track(track_dir, track);
   if (scale <= 0) scale = double(kPictureLongSide) / std::max(whole.width, whole.height);
   const int width = std::max(1, int(std::lround(whole.width * scale)));
   const int height = std::max(1, int(std::lround(whole.height * scale)));
@@ -139,12 +144,11 @@ TrackPicture draw_track_picture(const std::string& track_dir, double scale) {
   // The picture's own edge, where the filler ring begins.
   const double edge = kFillerRing * picture.scale;
   picture.sheet.outline_rect(edge, edge, width - edge, height - edge, 1, kBlack);
-  draw_barriers(picture, facts, barrier);
-  draw_squares(picture, facts);
-  draw_start(picture, facts);
-  if (facts.best > 0)
-    label(picture.sheet, 8, 8, "Beste Zeit: " + low_bytes(GetFloat(facts.best, 3)), std::clamp(width / 75, 11, 22),
-          kWhite);
+  draw_barriers(picture, track, barrier);
+  draw_squares(picture, track);
+  draw_start(picture, track);
+  if (const float best = read_best_time(track.best_time_line); best > 0)
+    label(picture.sheet, 8, 8, "Beste Zeit: " + low_bytes(GetFloat(best, 3)), std::clamp(width / 75, 11, 22), kWhite);
   return picture;
 }
 

@@ -15,13 +15,16 @@ namespace trackkit {
 constexpr int kPictureLongSide = 1600;  // the default scale fits this on the long side
 constexpr int kFillerRing = 200;        // picture pixels of filler shown around the track
 
+struct SheetPoint {
+  double x = 0, y = 0;
+};
+
 struct TrackPicture {
   Sheet sheet;
   double scale = 1;  // sheet pixels per picture pixel
 
   // A world point, as data.txt and the race give them, on the sheet.
-  double sheet_x(double world_x) const;
-  double sheet_y(double world_y) const;
+  SheetPoint on_sheet(double world_x, double world_y) const;
 };
 
 // A scale as given on a command line, 0.01 ... 4 (above that a large track would not

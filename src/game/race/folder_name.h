@@ -9,8 +9,6 @@
 
 namespace game {
 
-inline const std::string kCatalogueFile = maps_file("maps.txt");
-
 // Why the folder name cannot be used, or the empty text when it can. Refused: the empty
 // name, any "/", "\" or ":" (absolute paths, sub-folders, drive letters), and names that
 // end in a dot or a space ("." and "..", and Windows drops trailing dots and spaces, so

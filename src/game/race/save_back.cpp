@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/race/cipher.h"
+#include "game/race/track_file.h"
 #include "game/race/track_loader.h"
 #include "game/state/track_format.h"
 #include "platform/files.h"
@@ -10,8 +11,8 @@
 namespace game {
 
 void save_best_time(Game& g, const std::u16string& mapname) {
-  const std::string path = track_path(mapname) + "/data.txt";
-  platform::check_inside(path, std::string(kMapsFolder));
+  const std::string path = data_file_path(track_path(mapname));
+  platform::check_inside(path, kMapsFolder);
   replace_best_time_line(path, int(g.ReifenKoordinate.size()), best_time_line(g.Beste_Zeit));
 }
 

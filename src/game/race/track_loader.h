@@ -14,9 +14,6 @@ std::string track_path(const std::u16string& mapname);
 // "map2-XX-YY.jpg" for the tile in picture column XX and row YY (at least two digits each).
 std::string tile_file_name(int column, int row);
 
-// data.txt at `path`, as the race reads it: the car's start and the best time into `r`,
-// the size, squares and tyre stacks into `track`. Tools read a track folder through it.
-void read_data_file(const std::string& path, RaceState& r, RaceTrack& track);
 void read_track_data(Game& g, const std::u16string& mapname);
 void fill_tile_grid(Game& g, const std::u16string& mapname);
 void load_barrier_picture(Game& g, const std::u16string& mapname);

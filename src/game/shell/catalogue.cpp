@@ -37,7 +37,7 @@ class Previews {
     for (const auto& [known, image] : loaded_)
       if (known == folder) return image;
     if (full()) return nullptr;
-    const std::string path = maps_file(folder + "/map_mini.jpg");
+    const std::string path = maps_file(folder + "/" + kPreviewPicture);
     platform::ImagePtr image;
     try {
       image = g_.p.load_image(path, kLargestPreviewSide);

@@ -18,12 +18,6 @@
 
 namespace game {
 
-// A top-left corner in world pixels.
-struct Corner {
-  int x = 0, y = 0;
-  bool operator==(const Corner&) const = default;
-};
-
 // What a race frame changes: the car, the camera and the lap timing. The race step works
 // on this alone, so a tool can keep many of them side by side.
 struct RaceState {
@@ -46,8 +40,8 @@ struct RaceState {
 // What a race frame reads of the track: its size, the squares and the tyre stacks.
 struct RaceTrack {
   int mapwidth = 0, mapheight = 0;
-  std::array<Corner, 3> Area{};          // the checkpoint squares in lap order, start/finish first
-  std::vector<Corner> ReifenKoordinate;  // one per tyre stack (ReifenAnzahl of them), in the file's order
+  std::array<Corner, 3> Area{};          // the checkpoint squares (world) in lap order, start/finish first
+  std::vector<Corner> ReifenKoordinate;  // one per tyre stack (ReifenAnzahl of them, world), in the file's order
   int Reifenbreite = 0, Reifenhoehe = 0;
 };
 

@@ -1,19 +1,31 @@
 #pragma once
 // The stored track files and the world they make, as the game reads them: the catalogue
 // maps/maps.txt, each track's data.txt and its tile grid. The game, its tools and its
-// tests all take these numbers from here.
+// tests all take these names and numbers from here.
 #include <string>
 #include <string_view>
 
 namespace game {
 
-// ---- The game's folder (see platform/game_folder.h) ----
-// The game's own pictures and fonts lie in data/, the tracks and their catalogue in maps/.
-inline constexpr std::string_view kDataFolder = "data";
-inline constexpr std::string_view kMapsFolder = "maps";
+// ---- Names ----
+// The game's own pictures and fonts lie in data/, the tracks and their catalogue in maps/
+// (both in the game's folder, see platform/game_folder.h).
+inline constexpr const char* kDataFolder = "data";
+inline constexpr const char* kMapsFolder = "maps";
 // A file's name in the game's folder: "data/" + name, "maps/" + name.
 inline std::string data_file(std::string_view name) { return std::string(kDataFolder) + "/" + std::string(name); }
 inline std::string maps_file(std::string_view name) { return std::string(kMapsFolder) + "/" + std::string(name); }
+inline constexpr const char* kCatalogueName = "maps.txt";  // in kMapsFolder
+inline constexpr const char* kCatalogueFile = "maps/maps.txt";
+// In each track's folder:
+inline constexpr const char* kDataFile = "data.txt";
+inline constexpr const char* kFillerPicture = "default.jpg";
+inline constexpr const char* kBarrierPicture = "collision.png";
+inline constexpr const char* kPreviewPicture = "map_mini.jpg";
+inline constexpr const char* kAuthorLapFile = "author.keys";  // the author's lap, for the kit's par
+// The tiles are "map2-XX-YY.jpg": picture column XX and row YY, at least two digits each.
+inline constexpr const char* kTilePrefix = "map2-";
+inline constexpr const char* kTileSuffix = ".jpg";
 
 // ---- The world ----
 constexpr int kTileSize = 200;    // tiles and the filler picture are square
@@ -31,6 +43,29 @@ constexpr int kLargestTrackSide = (kGridSize - kFillerCellsBefore - kFillerCells
 constexpr int kWorldOffsetX = 288;
 constexpr int kWorldOffsetY = 416;
 
+// A box's top-left corner, in world or picture pixels as its holder says.
+struct Corner {
+  int x = 0, y = 0;
+  bool operator==(const Corner&) const = default;
+};
+
+// The car's centre, in world or picture pixels.
+struct Point {
+  float x = 0, y = 0;
+  bool operator==(const Point&) const = default;
+};
+
+// Picture pixels to world points and back, for any point type with x and y (a Corner, a
+// Point, or a tool's wider or finer one).
+template <class P>
+constexpr P to_world(const P& picture) {
+  return {picture.x + kWorldOffsetX, picture.y + kWorldOffsetY};
+}
+template <class P>
+constexpr P to_picture(const P& world) {
+  return {world.x - kWorldOffsetX, world.y - kWorldOffsetY};
+}
+
 // ---- maps/maps.txt ----
 // Line 1: the number of tracks; line 2: the number of unlocked tracks plus kUnlockOffset;
 // then folder and display name of each track.
@@ -38,7 +73,12 @@ constexpr int kUnlockOffset = 38;
 
 // ---- data.txt ----
 // Width, height, the car's start x, y and heading, the three squares' corners, the
-// barrier count R, R corners, the enciphered best time.
+// barrier count R, R corners, the enciphered best time. A corner takes two lines, x first.
+constexpr int kWidthLine = 1;
+constexpr int kHeightLine = 2;
+constexpr int kStartLine = 3;  // x, then y and the heading
+constexpr int kHeadingLine = 5;
+constexpr int kFirstSquareLine = 6;
 constexpr int kBarrierCountLine = 12;
 constexpr int best_time_line_number(int barriers) { return kBarrierCountLine + 1 + 2 * barriers; }
 // The best-time rewrite holds this many lines, so no more barriers than fit before it.

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 struct Stopped {};
 
-Point on_picture(float x, float y) { return {double(x) - game::kWorldOffsetX, double(y) - game::kWorldOffsetY}; }
+Point on_picture(float x, float y) { return game::to_picture(Point{double(x), double(y)}); }
 
 IdealLine search(const par::TrackRun& track, const fs::path& track_dir, const std::atomic<bool>& stop) {
   const auto check_stop = [&stop](int, int) {
@@ -57,7 +57,7 @@ void IdealLineSearch::start(const TrackDocument& document) {
                      [](const std::string&) { return true; });
   const fs::path track_dir = folder_ / game::kMapsFolder / "ideallinie";
   build_as_it_stands(document, track_dir);
-  platform::replace_file((folder_ / game::kMapsFolder / "maps.txt").string(),
+  platform::replace_file((folder_ / game::kMapsFolder / game::kCatalogueName).string(),
                          "1\r\n39\r\nideallinie\r\nIdeallinie\r\n");
   const par::TrackRun track = par::start_track(track_dir);
   stop_ = false;
