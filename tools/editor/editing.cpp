@@ -14,6 +14,8 @@ int whole(double value) { return int(std::floor(value + 0.5)); }
 // Further than this from the start, the pointer sets the heading.
 constexpr double kHeadingReach = 6;
 
+bool same_spot(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y) <= Editing::kSameSpot; }
+
 }  // namespace
 
 Editing::Editing(TrackDocument& document) : document_(document) {
@@ -27,7 +29,7 @@ Editing::Editing(TrackDocument& document) : document_(document) {
 void Editing::choose(Tool tool) {
   tool_ = tool;
   selected_.reset();
-  fence_line_.reset();
+  drop_fence();
   pressed_ = false;
 }
 
@@ -76,7 +78,9 @@ void Editing::press(Point at) {
       apply(std::move(next));
       break;
     case Tool::Fence:
-      fence_line_ = {at, at};
+      fence_ends_ = !fence_points_.empty() && same_spot(at, fence_points_.back());
+      if (!fence_ends_) fence_points_.push_back(at);
+      fence_pointer_ = at;
       break;
     case Tool::Select:
       selected_ = pick(next, x, y, barrier_width(), barrier_height());
@@ -98,7 +102,7 @@ void Editing::drag(Point at) {
       break;
     }
     case Tool::Fence:
-      fence_line_->second = at;
+      fence_pointer_ = at;
       break;
     case Tool::Square:
     case Tool::Stack:
@@ -117,20 +121,14 @@ void Editing::drag(Point at) {
 
 std::string Editing::release(Point at) {
   if (!pressed_) return "";
+  at = held(at);
   drag(at);
   pressed_ = false;
   std::string note;
-  if (tool_ == Tool::Fence && fence_line_) {
-    std::vector<Corner> laid = fence_along(room() + 1);
-    if (laid.size() > room()) {
-      laid.pop_back();
-      note = "Zaun gekürzt auf " + std::to_string(laid.size()) + " Reifenstapel: höchstens " +
-             std::to_string(game::kMostBarriers) + " passen in eine Strecke";
-    }
-    Placed next = document_.placed();
-    next.barriers.insert(next.barriers.end(), laid.begin(), laid.end());
-    apply(std::move(next));
-    fence_line_.reset();
+  if (tool_ == Tool::Fence && !fence_points_.empty()) {
+    const bool dragged = !same_spot(at, pressed_at_);
+    if (dragged) fence_points_.push_back(at);
+    if (dragged || fence_ends_) note = finish_fence();
   }
   // The next thing to place comes next.
   const Placed& placed = document_.placed();
@@ -140,10 +138,43 @@ std::string Editing::release(Point at) {
   return note;
 }
 
-std::vector<Corner> Editing::fence_along(std::size_t most) const {
-  if (!fence_line_) return {};
-  const auto& [from, to] = *fence_line_;
-  return fence(whole(from.x), whole(from.y), whole(to.x), whole(to.y), barrier_width(), barrier_height(), most);
+void Editing::hover(Point at) {
+  if (!pressed_) fence_pointer_ = held(at);
+}
+
+std::string Editing::finish_fence() {
+  if (fence_points_.empty()) return "";
+  std::string note;
+  std::vector<Corner> laid = fence_through(fence_points_, room() + 1);
+  if (laid.size() > room()) {
+    laid.pop_back();
+    note = "Zaun gekürzt auf " + std::to_string(laid.size()) + " Reifenstapel: höchstens " +
+           std::to_string(game::kMostBarriers) + " passen in eine Strecke";
+  }
+  Placed next = document_.placed();
+  next.barriers.insert(next.barriers.end(), laid.begin(), laid.end());
+  stepped_ = false;
+  apply(std::move(next));
+  drop_fence();
+  return note;
+}
+
+bool Editing::drop_fence() {
+  const bool drawing = !fence_points_.empty();
+  fence_points_.clear();
+  fence_ends_ = false;
+  return drawing;
+}
+
+std::vector<Point> Editing::fence_line() const {
+  if (fence_points_.empty()) return {};
+  std::vector<Point> line = fence_points_;
+  line.push_back(fence_pointer_);
+  return line;
+}
+
+std::vector<Corner> Editing::fence_through(const std::vector<Point>& points, std::size_t most) const {
+  return fence_along(points, document_.road(), barrier_width(), barrier_height(), document_.placed().barriers, most);
 }
 
 void Editing::remove_selected() {
@@ -174,7 +205,8 @@ std::string Editing::next_click() const {
     case Tool::Stack:
       return "Klick: einen Reifenstapel setzen";
     case Tool::Fence:
-      return "Drücken, Linie ziehen, loslassen: Reifenzaun legen";
+      if (fence_points_.empty()) return "Klick: erster Zaunpunkt (oder eine Linie ziehen: ein gerader Zaun)";
+      return "Klick: nächster Zaunpunkt, Enter oder Doppelklick: Zaun legen, Esc: Zaun verwerfen";
     case Tool::Select:
       return selected_ ? "Ziehen: verschieben, Entf: löschen, Klick daneben: nichts auswählen"
                        : "Klick: Start, Feld oder Reifenstapel auswählen";
