@@ -181,6 +181,21 @@ TEST(EditorPlaced, PickMoveRemoveAndHeading) {
   for (const auto& c : headings) EXPECT_EQ(editor::heading_towards(*placed.start, c.x, c.y), c.heading);
 }
 
+// The road of a 1000 x 800 picture painted grass green, and asphalt grey where `on_road`.
+editor::RoadMask road_where(bool (*on_road)(int x, int y)) {
+  pictures::Pixels picture(1000, 800);
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x) {
+      std::uint8_t* pixel = picture.at(x, y);
+      const bool road = on_road(x, y);
+      pixel[0] = road ? 90 : 60;
+      pixel[1] = road ? 90 : 120;
+      pixel[2] = road ? 95 : 40;
+      pixel[3] = 255;
+    }
+  return editor::RoadMask(picture);
+}
+
 // A complete layout on a 1000 x 800 picture, the start in square 1.
 Placed good_track() {
   Placed placed;
@@ -230,14 +245,30 @@ TEST(EditorFindings, AgreeWithWhatTheKitRefusesAndWarnsOf) {
          p.barriers.assign(std::size_t(game::kMostBarriers) + 1, Corner{20, 20});
        },
        "passen in eine Strecke", true},
+      {"a stack on the road",
+       [](Placed& p) {
+         p.barriers.push_back({400, 320});
+       },
+       "Reifenstapel auf der Fahrbahn bei (400, 320)", false},
+      {"a stack three of its 28 columns on the road",
+       [](Placed& p) {
+         p.barriers.push_back({275, 320});
+       },
+       "", false},
+      {"a stack four of its 28 columns on the road",
+       [](Placed& p) {
+         p.barriers.push_back({276, 320});
+       },
+       "Reifenstapel auf der Fahrbahn bei (276, 320)", false},
   };
+  const editor::RoadMask road = road_where([](int x, int y) { return x >= 300 && x < 700 && y >= 300 && y < 400; });
   test_support::TempFolder folder;
   const pictures::Pixels picture(1000, 800);
   const pictures::Pixels stack = track_folder::tyre_stack(kStack);
   for (const auto& c : cases) {
     Placed placed = good_track();
     c.change(placed);
-    const std::vector<editor::Finding> found = editor::findings(placed, 1000, 800, kStack, kStack);
+    const std::vector<editor::Finding> found = editor::findings(placed, 1000, 800, kStack, kStack, road);
     if (std::string(c.text).empty()) {
       EXPECT_TRUE(found.empty()) << c.what << ": " << found.front().text;
     } else {
@@ -322,11 +353,11 @@ TEST(EditorEditing, EachGestureIsOneUndoStepAndToolsFollowInOrder) {
 
   editing.press({100, 100});
   editing.drag({200, 100});
-  ASSERT_TRUE(editing.fence_line());
+  ASSERT_FALSE(editing.fence_line().empty());
   EXPECT_TRUE(document.placed().barriers.empty());  // laid on release
   editing.release({400, 100});
   EXPECT_EQ(document.placed().barriers, editor::fence(100, 100, 400, 100, kStack, kStack, kMost));
-  EXPECT_FALSE(editing.fence_line());
+  EXPECT_TRUE(editing.fence_line().empty());
 
   editing.choose(editor::Tool::Select);
   editing.press({450, 60});  // square 2
@@ -350,6 +381,122 @@ TEST(EditorEditing, EachGestureIsOneUndoStepAndToolsFollowInOrder) {
   EXPECT_FALSE(editing.selected());
 }
 
+// The y of the line through `points` (left to right) at x, straight between them.
+double line_at(const std::vector<editor::Point>& points, double x) {
+  for (std::size_t n = 1; n < points.size(); ++n)
+    if (x <= points[n].x || n + 1 == points.size()) {
+      const editor::Point a = points[n - 1], b = points[n];
+      return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+    }
+  return 0;
+}
+
+double distance_to_line(const std::vector<editor::Point>& line, double x, double y) {
+  double nearest = 1e18;
+  for (std::size_t n = 1; n < line.size(); ++n) {
+    const editor::Point a = line[n - 1], b = line[n];
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double t = std::clamp(((x - a.x) * dx + (y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    nearest = std::min(nearest, std::hypot(x - a.x - t * dx, y - a.y - t * dy));
+  }
+  return nearest;
+}
+
+// A fence clicked along a road's edge lay centred on the clicks, half of each stack on the
+// asphalt, where the car got stuck on it.
+TEST(EditorEditing, AFenceClickedAlongTheRoadsEdgeStaysBesideTheRoad) {
+  // The road's edge, bent, as the track maker clicks along it; turned upright, x becomes
+  // y * 0.75 and y becomes x - 100.
+  static const std::vector<editor::Point> bent{{20, 412}, {350, 300}, {650, 360}, {980, 268}};
+  const struct {
+    const char* what;
+    bool (*on_road)(int x, int y);
+    bool upright, backwards, double_click;
+  } cases[] = {
+      {"road below, clicked left to right, Enter", [](int x, int y) { return y >= line_at(bent, x) && y < 650; }, false,
+       false, false},
+      {"road below, clicked right to left, double click", [](int x, int y) { return y >= line_at(bent, x) && y < 650; },
+       false, true, true},
+      {"road above", [](int x, int y) { return y < line_at(bent, x) && y > 100; }, false, false, false},
+      {"road left of an upright edge", [](int x, int y) { return x < line_at(bent, y / 0.75) - 100 && x > 50; }, true,
+       false, true},
+  };
+  for (const auto& c : cases) {
+    std::vector<editor::Point> clicks;
+    for (const editor::Point& point : bent)
+      clicks.push_back(c.upright ? editor::Point{point.y - 100, point.x * 0.75} : point);
+    if (c.backwards) std::reverse(clicks.begin(), clicks.end());
+    test_support::TempFolder folder;
+    editor::TrackDocument document({"", folder.file("t.txt"), "", "", "", false}, 1000, 800, kStack, kStack,
+                                   road_where(c.on_road));
+    editor::Editing editing(document);
+    editing.choose(editor::Tool::Fence);
+    for (const editor::Point& point : clicks) {
+      editing.press(point);
+      EXPECT_EQ(editing.release(point), "") << c.what;
+    }
+    EXPECT_TRUE(document.placed().barriers.empty()) << c.what << ": laid before the fence is finished";
+    if (c.double_click) {
+      editing.press(clicks.back());
+      editing.release(clicks.back());
+    } else {
+      editing.finish_fence();
+    }
+    const std::vector<Corner>& stacks = document.placed().barriers;
+    ASSERT_GE(stacks.size(), 20u) << c.what;
+    for (const editor::Finding& finding :
+         editor::findings(document.placed(), 1000, 800, kStack, kStack, document.road()))
+      ADD_FAILURE() << c.what << ": " << finding.text;
+    // Still along the line: each stack touches it, or at a bend its piece's line a few
+    // pixels past the bend.
+    for (const Corner& stack : stacks) {
+      double nearest = 1e18;
+      for (int y = stack.y; y < stack.y + kStack; ++y)
+        for (int x = stack.x; x < stack.x + kStack; ++x) nearest = std::min(nearest, distance_to_line(clicks, x, y));
+      EXPECT_LE(nearest, 5) << c.what << ": the stack at " << stack.x << ", " << stack.y;
+    }
+  }
+}
+
+TEST(EditorEditing, FencesDrawnPointAfterPointLayOneStackWhereTheyMeet) {
+  test_support::TempFolder folder;
+  editor::TrackDocument document({"", folder.file("t.txt"), "", "", "", false}, 1000, 800, kStack, kStack);
+  editor::Editing editing(document);
+  editing.choose(editor::Tool::Fence);
+  const auto click = [&](double x, double y) {
+    editing.press({x, y});
+    return editing.release({x, y});
+  };
+  click(100, 100);
+  click(400, 100);
+  editing.hover({400, 400});
+  EXPECT_EQ(editing.fence_line().size(), 3u);
+  EXPECT_EQ(editing.fence_preview().size(), 2 * editor::fence(100, 100, 400, 100, kStack, kStack, kMost).size() - 1);
+  click(400, 400);
+  click(401, 401);  // a double click, a pixel off
+  const std::size_t first_fence = document.placed().barriers.size();
+  EXPECT_EQ(first_fence, 2 * editor::fence(100, 100, 400, 100, kStack, kStack, kMost).size() - 1);
+  // A second fence from where the first ends, by Enter.
+  click(400, 400);
+  click(100, 400);
+  editing.finish_fence();
+  std::vector<Corner> stacks = document.placed().barriers;
+  EXPECT_EQ(stacks.size(), first_fence + editor::fence(400, 400, 100, 400, kStack, kStack, kMost).size() - 1);
+  std::sort(stacks.begin(), stacks.end(), [](const Corner& a, const Corner& b) {
+    return std::pair{a.x, a.y} < std::pair{b.x, b.y};
+  });
+  EXPECT_EQ(std::adjacent_find(stacks.begin(), stacks.end()), stacks.end()) << "a stack laid twice";
+
+  editing.undo();  // the whole second fence at once
+  EXPECT_EQ(document.placed().barriers.size(), first_fence);
+  click(700, 700);
+  click(800, 700);
+  EXPECT_TRUE(editing.drop_fence());  // Esc
+  EXPECT_FALSE(editing.drop_fence());
+  EXPECT_EQ(editing.finish_fence(), "");
+  EXPECT_EQ(document.placed().barriers.size(), first_fence);
+}
+
 // A pointer dragged billions of pixels away (a script, a deep zoom out) laid a fence of
 // millions of stacks until the editor ran out of memory.
 TEST(EditorEditing, AFarPointerStaysNearThePictureAndFencesStopAtWhatATrackHolds) {
@@ -359,24 +506,25 @@ TEST(EditorEditing, AFarPointerStaysNearThePictureAndFencesStopAtWhatATrackHolds
   editing.choose(editor::Tool::Fence);
   editing.press({500, 400});
   editing.drag({4e10, -4e10});
-  ASSERT_TRUE(editing.fence_line());
-  EXPECT_EQ(editing.fence_line()->second.x, 1000 + editor::Editing::kOffPicture);
-  EXPECT_EQ(editing.fence_line()->second.y, -editor::Editing::kOffPicture);
+  ASSERT_FALSE(editing.fence_line().empty());
+  EXPECT_EQ(editing.fence_line().back().x, 1000 + editor::Editing::kOffPicture);
+  EXPECT_EQ(editing.fence_line().back().y, -editor::Editing::kOffPicture);
   EXPECT_EQ(editing.release({4e10, -4e10}), "");
   EXPECT_EQ(document.placed().barriers, editor::fence(500, 400, 2000, -1000, kStack, kStack, kMost));
 
   // Fences across the picture until the track is full: the one that does not fit is cut.
+  // (Each a pixel lower, as one laid again where it lies adds nothing.)
   std::string note;
   for (int n = 0; n < 100 && note.empty(); ++n) {
-    editing.press({0, 0});
-    note = editing.release({1000, 800});
+    editing.press({0, double(n)});
+    note = editing.release({1000, 800.0 + n});
   }
   EXPECT_EQ(document.placed().barriers.size(), kMost);
   EXPECT_NE(note.find(" Reifenstapel: höchstens 993 passen in eine Strecke"), std::string::npos) << note;
-  editing.press({0, 0});
-  editing.drag({1000, 800});
+  editing.press({0, 400});
+  editing.drag({1000, 400});
   EXPECT_TRUE(editing.fence_preview().empty());
-  EXPECT_EQ(editing.release({1000, 800}), "Zaun gekürzt auf 0 Reifenstapel: höchstens 993 passen in eine Strecke");
+  EXPECT_EQ(editing.release({1000, 400}), "Zaun gekürzt auf 0 Reifenstapel: höchstens 993 passen in eine Strecke");
   EXPECT_EQ(document.placed().barriers.size(), kMost);
 
   // Moved, a stack stays where a description may hold it.

@@ -14,6 +14,8 @@ int whole(double value) { return int(std::floor(value + 0.5)); }
 // Further than this from the start, the pointer sets the heading.
 constexpr double kHeadingReach = 6;
 
+bool same_spot(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y) <= Editing::kSameSpot; }
+
 }  // namespace
 
 Editing::Editing(TrackDocument& document) : document_(document) {
@@ -27,7 +29,7 @@ Editing::Editing(TrackDocument& document) : document_(document) {
 void Editing::choose(Tool tool) {
   tool_ = tool;
   selected_.reset();
-  fence_line_.reset();
+  drop_fence();
   pressed_ = false;
 }
 
@@ -67,6 +69,7 @@ void Editing::drag(Point at) {
 
 std::string Editing::release(Point at) {
   if (!pressed_) return "";
+  at = held(at);
   drag(at);
   pressed_ = false;
   const std::string note = (this->*tool_row(tool_).click)(Gesture::Release, held(at));
@@ -146,31 +149,29 @@ std::string Editing::stack_hint() const { return "Klick: einen Reifenstapel setz
 std::string Editing::lay_fence(Gesture gesture, Point at) {
   switch (gesture) {
     case Gesture::Press:
-      fence_line_ = {at, at};
+      fence_ends_ = !fence_points_.empty() && same_spot(at, fence_points_.back());
+      if (!fence_ends_) fence_points_.push_back(at);
+      fence_pointer_ = at;
       break;
     case Gesture::Drag:
-      fence_line_->second = at;
+      fence_pointer_ = at;
       break;
     case Gesture::Release: {
-      if (!fence_line_) break;
-      std::vector<Corner> laid = fence_along(room() + 1);
-      std::string note;
-      if (laid.size() > room()) {
-        laid.pop_back();
-        note = "Zaun gekürzt auf " + std::to_string(laid.size()) + " Reifenstapel: höchstens " +
-               std::to_string(game::kMostBarriers) + " passen in eine Strecke";
-      }
-      Placed next = document_.placed();
-      next.barriers.insert(next.barriers.end(), laid.begin(), laid.end());
-      apply(std::move(next));
-      fence_line_.reset();
-      return note;
+      if (fence_points_.empty()) break;
+      // A line dragged with the button held lays a straight fence at once.
+      const bool dragged = !same_spot(at, pressed_at_);
+      if (dragged) fence_points_.push_back(at);
+      if (dragged || fence_ends_) return finish_fence();
+      break;
     }
   }
   return "";
 }
 
-std::string Editing::fence_hint() const { return "Drücken, Linie ziehen, loslassen: Reifenzaun legen"; }
+std::string Editing::fence_hint() const {
+  if (fence_points_.empty()) return "Klick: erster Zaunpunkt (oder eine Linie ziehen: ein gerader Zaun)";
+  return "Klick: nächster Zaunpunkt, Enter oder Doppelklick: Zaun legen, Esc: Zaun verwerfen";
+}
 
 std::string Editing::select(Gesture gesture, Point at) {
   if (gesture == Gesture::Press) {
@@ -186,10 +187,43 @@ std::string Editing::select_hint() const {
                    : "Klick: Start, Feld oder Reifenstapel auswählen";
 }
 
-std::vector<Corner> Editing::fence_along(std::size_t most) const {
-  if (!fence_line_) return {};
-  const auto& [from, to] = *fence_line_;
-  return fence(whole(from.x), whole(from.y), whole(to.x), whole(to.y), barrier_width(), barrier_height(), most);
+void Editing::hover(Point at) {
+  if (!pressed_) fence_pointer_ = held(at);
+}
+
+std::string Editing::finish_fence() {
+  if (fence_points_.empty()) return "";
+  std::string note;
+  std::vector<Corner> laid = fence_through(fence_points_, room() + 1);
+  if (laid.size() > room()) {
+    laid.pop_back();
+    note = "Zaun gekürzt auf " + std::to_string(laid.size()) + " Reifenstapel: höchstens " +
+           std::to_string(game::kMostBarriers) + " passen in eine Strecke";
+  }
+  Placed next = document_.placed();
+  next.barriers.insert(next.barriers.end(), laid.begin(), laid.end());
+  stepped_ = false;
+  apply(std::move(next));
+  drop_fence();
+  return note;
+}
+
+bool Editing::drop_fence() {
+  const bool drawing = !fence_points_.empty();
+  fence_points_.clear();
+  fence_ends_ = false;
+  return drawing;
+}
+
+std::vector<Point> Editing::fence_line() const {
+  if (fence_points_.empty()) return {};
+  std::vector<Point> line = fence_points_;
+  line.push_back(fence_pointer_);
+  return line;
+}
+
+std::vector<Corner> Editing::fence_through(const std::vector<Point>& points, std::size_t most) const {
+  return fence_along(points, document_.road(), barrier_width(), barrier_height(), document_.placed().barriers, most);
 }
 
 void Editing::remove_selected() {

@@ -25,16 +25,26 @@ class Editing {
   // Returns what the track maker should know: a fence cut short at the stacks a track
   // holds; "" for nothing.
   std::string release(Point at);
+  // The pointer moves with no button held: the fence being drawn follows it.
+  void hover(Point at);
+
+  // A fence is drawn point after point: each click adds one, and a click on (or right by)
+  // the last point lays it, as a double click does; so does Enter (finish_fence(), which
+  // says what release() would). A line dragged with the button held adds its end and lays
+  // the fence at once. drop_fence() tells whether there was one to drop.
+  static constexpr double kSameSpot = 3;  // picture pixels: a double click's two presses
+  std::string finish_fence();
+  bool drop_fence();
   void remove_selected();
   void undo();
   void redo();
 
   const std::optional<Selection>& selected() const { return selected_; }
-  // The fence being dragged: from where the button went down to the pointer.
-  const std::optional<std::pair<Point, Point>>& fence_line() const { return fence_line_; }
-  // The stacks the fence being dragged lays on release (none while there is none), no
-  // more than a track has room for.
-  std::vector<Corner> fence_preview() const { return fence_along(room()); }
+  // The fence being drawn: its points, then the pointer's; empty while there is none.
+  std::vector<Point> fence_line() const;
+  // The stacks the fence being drawn lays through the pointer (none while there is none),
+  // no more than a track has room for.
+  std::vector<Corner> fence_preview() const { return fence_through(fence_line(), room()); }
 
   // What the next click does, for the status line (German, UTF-8).
   std::string next_click() const { return (this->*tool_row(tool_).hint)(); }
@@ -59,14 +69,16 @@ class Editing {
   void apply(Placed next);
   Point held(Point at) const;
   std::size_t room() const;  // for stacks, up to game::kMostBarriers
-  std::vector<Corner> fence_along(std::size_t most) const;
+  std::vector<Corner> fence_through(const std::vector<Point>& points, std::size_t most) const;
   int barrier_width() const { return document_.barrier_width(); }
   int barrier_height() const { return document_.barrier_height(); }
 
   TrackDocument& document_;
   Tool tool_ = Tool::Start;
   std::optional<Selection> selected_;
-  std::optional<std::pair<Point, Point>> fence_line_;
+  std::vector<Point> fence_points_;
+  Point fence_pointer_;
+  bool fence_ends_ = false;  // the press was on the last point: the release lays the fence
   bool pressed_ = false;
   bool stepped_ = false;
   Point pressed_at_;

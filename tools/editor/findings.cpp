@@ -22,7 +22,7 @@ Box around(const Box& a, const Box& b) {
 }  // namespace
 
 std::vector<Finding> findings(const Placed& placed, int picture_width, int picture_height, int barrier_width,
-                              int barrier_height) {
+                              int barrier_height, const RoadMask& road) {
   std::vector<Finding> found;
   if (placed.start && !trackkit::start_on_picture(placed.start->x, placed.start->y, picture_width, picture_height))
     found.push_back({box_of(placed, {Selection::Kind::Start, 0}, 0, 0), "Der Start liegt außerhalb des Bildes", true});
@@ -56,6 +56,12 @@ std::vector<Finding> findings(const Placed& placed, int picture_width, int pictu
       !trackkit::start_in_square(placed.start->x, placed.start->y, placed.squares[0].x, placed.squares[0].y))
     found.push_back({around(box_of(placed, {Selection::Kind::Start, 0}, 0, 0), square_box(placed.squares[0])),
                      "Der Start liegt nicht in Feld 1: die erste Runde zählt erst ab dort", false});
+  for (const Corner& at : placed.barriers)
+    if (on_the_road(road, {at.x, at.y, barrier_width, barrier_height}))
+      found.push_back({{at.x, at.y, barrier_width, barrier_height},
+                       "Reifenstapel auf der Fahrbahn bei (" + std::to_string(at.x) + ", " + std::to_string(at.y) +
+                           "): das Auto bleibt daran hängen",
+                       false});
   return found;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/placed.h"
+#include "editor/road_mask.h"
 
 namespace editor {
 
@@ -15,8 +16,9 @@ struct Finding {
   bool stops_saving;  // the kit refuses it; otherwise the game races it oddly
 };
 
+// Stacks on the road by the picture's colours (a warning: the car may get stuck on them).
 std::vector<Finding> findings(const Placed& placed, int picture_width, int picture_height, int barrier_width,
-                              int barrier_height);
+                              int barrier_height, const RoadMask& road);
 
 // What is still to place before the track can be saved: "" when it is complete.
 std::string missing_text(const Placed& placed);

@@ -80,7 +80,8 @@ int edit(const editor::EditorArgs& args) {
   const editor::Looks looks{race, p->load_image(files.picture, track_folder::kLargestPicture),
                             p->load_image(stack_path, game::kLargestBarrierSide),
                             described.filler_colour.value_or(trackkit::edge_colour(picture))};
-  editor::TrackDocument document(files, picture.width, picture.height, looks.stack->width, looks.stack->height);
+  editor::TrackDocument document(files, picture.width, picture.height, looks.stack->width, looks.stack->height,
+                                 editor::RoadMask(picture));
   editor::run_editor(race, document, looks, drive);
   return 0;
 }

@@ -48,12 +48,13 @@ std::string track_folder_in(const TrackFiles& files) {
 }
 
 TrackDocument::TrackDocument(TrackFiles files, int picture_width, int picture_height, int barrier_width,
-                             int barrier_height)
+                             int barrier_height, RoadMask road)
     : files_(std::move(files)),
       picture_width_(picture_width),
       picture_height_(picture_height),
       barrier_width_(barrier_width),
       barrier_height_(barrier_height),
+      road_(std::move(road)),
       kept_(read_if_there(files_.description)),
       history_(platform::file_exists(files_.description) ? placed_from(kept_) : Placed{}),
       updates_built_track_(files_.update) {}

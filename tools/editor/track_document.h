@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/history.h"
+#include "editor/road_mask.h"
 #include "trackkit/description.h"
 
 namespace editor {
@@ -36,7 +37,9 @@ class TrackDocument {
  public:
   // With a description, what it places; without one (an empty path or a missing file),
   // an empty track. Throws platform::FileError for a description the kit cannot read.
-  TrackDocument(TrackFiles files, int picture_width, int picture_height, int barrier_width, int barrier_height);
+  // Without the picture's road, fences lie on their lines and no stack is on the road.
+  TrackDocument(TrackFiles files, int picture_width, int picture_height, int barrier_width, int barrier_height,
+                RoadMask road = {});
 
   const TrackFiles& files() const { return files_; }
   History& history() { return history_; }
@@ -46,6 +49,7 @@ class TrackDocument {
   int picture_height() const { return picture_height_; }
   int barrier_width() const { return barrier_width_; }
   int barrier_height() const { return barrier_height_; }
+  const RoadMask& road() const { return road_; }
 
   // The kit's description of what is placed. Throws std::runtime_error (German) while
   // the start or a square is missing.
@@ -61,6 +65,7 @@ class TrackDocument {
  private:
   TrackFiles files_;
   int picture_width_, picture_height_, barrier_width_, barrier_height_;
+  RoadMask road_;
   trackkit::Description kept_;  // filler and barrier picture lines
   History history_;
   bool updates_built_track_;

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "common/grass_colour.h"
 #include "game/race/track_loader.h"
 #include "game/state/picture_sizes.h"
 #include "game/state/track_format.h"
@@ -29,8 +30,7 @@ class Tiles {
     const int tx = x % game::kTileSize, ty = y % game::kTileSize;
     if (tx >= tile.width || ty >= tile.height) return false;
     const std::uint8_t* pixel = tile.at(tx, ty);
-    const int red = pixel[0], green = pixel[1], blue = pixel[2];
-    return green > red + 12 && green > blue + 12;
+    return tools::grass_colour(pixel[0], pixel[1], pixel[2]);
   }
 
  private:

@@ -50,6 +50,14 @@ void draw_stacks(Platform& p, const Looks& looks, const Screen& screen, const st
     p.draw_image_scaled(*looks.stack, screen.x(stack.x), screen.y(stack.y), float(screen.view.scale()));
 }
 
+// The points of the fence being drawn, the pointer's last.
+void draw_fence_points(Platform& p, const Screen& screen, const std::vector<Point>& points) {
+  constexpr float kSize = 6;
+  p.set_color(255, 240, 0);
+  for (const Point& point : points) p.rect(screen.x(point.x) - kSize / 2, screen.y(point.y) - kSize / 2, kSize, kSize);
+  p.set_color(255, 255, 255);
+}
+
 void draw_start(Platform& p, const Looks& looks, const Screen& screen, const Placed& placed) {
   if (!placed.start) return;
   p.set_color(255, 255, 255);
@@ -160,12 +168,13 @@ void draw_editor(Platform& p, const Looks& looks, const Scene& scene) {
   p.set_alpha(0.6f);
   draw_stacks(p, looks, screen, scene.editing.fence_preview());
   p.set_alpha(1);
+  draw_fence_points(p, screen, scene.editing.fence_line());
   if (const auto& selected = scene.editing.selected()) {
     p.set_color(255, 240, 0);
     screen.outline_box(p, box_of(placed, *selected, document.barrier_width(), document.barrier_height()), 2);
   }
   const std::vector<Finding> found = findings(placed, document.picture_width(), document.picture_height(),
-                                              document.barrier_width(), document.barrier_height());
+                                              document.barrier_width(), document.barrier_height(), document.road());
   draw_findings(p, screen, found);
   draw_bars(p, looks, scene, found);
   if (scene.asking_to_close) draw_question(p, looks);

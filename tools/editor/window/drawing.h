@@ -1,6 +1,6 @@
 #pragma once
 // One frame of the editor: the picture in its filler, what is placed, the fence being
-// dragged, the checks' findings where they are, and the status lines. It only draws.
+// drawn, the checks' findings where they are, and the status lines. It only draws.
 #include <array>
 #include <cstdint>
 #include <string>

@@ -29,8 +29,9 @@ constexpr const char* kEditorUsage =
 
 constexpr const char* kEditorHelp =
     "Opens PICTURE (PNG or JPEG) in a window to place the start (drag: heading), the three\n"
-    "checkpoint squares in driving order and fences of tyre stacks (drag a line); the status\n"
-    "line says what the next click does. Keys 1-5 choose start, square, stack, fence, select;\n"
+    "checkpoint squares in driving order and fences of tyre stacks (click point after point,\n"
+    "Enter or a double click ends; or drag a line); the status line says what the next click\n"
+    "does. Keys 1-5 choose start, square, stack, fence, select;\n"
     "Ctrl+Z/Ctrl+Y undo and redo, F5 test-drives the track, Ctrl+S writes DESCRIPTION (default:\n"
     "PICTURE's name ending in .txt) and, with --add-to, builds the track into MAPSDIR and lists\n"
     "it in maps.txt as NAME, as kurvenjagd-track build --add-to does; --replace updates the track\n"

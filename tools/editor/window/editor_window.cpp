@@ -69,12 +69,14 @@ class EditorLoop {
       editing_.press(view_.to_picture(at));
       left_held_ = true;
     }
-    if (!left_held_) return;
+    if (!left_held_) {
+      editing_.hover(view_.to_picture(at));
+      return;
+    }
     if (p_.mouse_down(button::kLeft)) {
       editing_.drag(view_.to_picture(at));
     } else {
-      const std::string note = editing_.release(view_.to_picture(at));
-      if (!note.empty()) message_ = note;
+      take_note(editing_.release(view_.to_picture(at)));
       left_held_ = false;
     }
   }
@@ -97,7 +99,14 @@ class EditorLoop {
     if (dx != 0 || dy != 0) view_.pan(dx, dy);
     if (p_.key_hit(kF5)) test_drive();
     if (p_.key_hit(kF6)) search_ideal_line();
-    if (p_.key_hit(platform::key::kEscape) + int(p_.close_requested()) > 0) close();
+    if (p_.key_hit(platform::key::kEnter)) take_note(editing_.finish_fence());
+    // Esc drops a fence being drawn before it closes the editor.
+    const bool escape = p_.key_hit(platform::key::kEscape) > 0, close_requested = p_.close_requested();
+    if ((escape && !editing_.drop_fence()) || close_requested) close();
+  }
+
+  void take_note(const std::string& note) {
+    if (!note.empty()) message_ = note;
   }
 
   // Whether a letter read this frame came with Ctrl: Ctrl is held now, was held at the
