@@ -304,7 +304,7 @@ TEST_F(MapsDir, AddToRefusesATakenFolderBeforeBuildingAnything) {
   const KitRun in_place = kit({"build", path("kurs.png"), path("kurs.txt"), path("maps/zweiter/"), "--add-to",
                                path("maps"), "--name", "Zweiter"});
   EXPECT_EQ(in_place.status, 0) << in_place.err;
-  EXPECT_EQ(read_bytes(root_ / "maps/maps.txt"), "2\r\n39\r\nkurs\r\nKurs\r\nzweiter\r\nZweiter\r\n");
+  EXPECT_EQ(read_bytes(root_ / "maps/maps.txt"), "2\r\n40\r\nkurs\r\nKurs\r\nzweiter\r\nZweiter\r\n");
   EXPECT_TRUE(trackkit::check_maps(path("maps")).empty());
 }
 
