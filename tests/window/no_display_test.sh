@@ -8,5 +8,5 @@ trap 'rm -f "$err"' EXIT
 env -u DISPLAY -u WAYLAND_DISPLAY timeout 20 "$game" 2>"$err"
 status=$?
 [ "$status" -eq 1 ] || { echo "exit code $status, expected 1"; cat "$err"; exit 1; }
-grep -q "Kurvenjagd: Kurvenjagd kann kein Fenster öffnen.* Genauer: .*no display" "$err" || { echo "no message about the display:"; cat "$err"; exit 1; }
+grep -q "Kurvenjagd: Das Spiel kann kein Fenster öffnen.* Genauer: .*no display" "$err" || { echo "no message about the display:"; cat "$err"; exit 1; }
 echo "no-display test passed"

@@ -77,7 +77,7 @@ std::string startup_failure(const platform::FileError& error, const std::string&
 }
 
 std::string display_failure(const std::string& detail) {
-  return "Kurvenjagd kann kein Fenster öffnen, um sich zu zeigen. Genauer: " + detail;
+  return "Das Spiel kann kein Fenster öffnen, um sich zu zeigen. Genauer: " + detail;
 }
 
 }  // namespace game
