@@ -53,7 +53,7 @@ TEST(Liesmich, ExampleTrackBuildsAndUpdatesAsPrinted) {
   ASSERT_EQ(builds.size(), 2u);
   std::ostringstream out, err;
   ASSERT_EQ(trackkit::run_command(builds[0], out, err), 0) << err.str();
-  EXPECT_EQ(err.str(), "");  // no warning either
+  EXPECT_EQ(err.str(), "");                                                      // no warning either
   EXPECT_EQ(dir.read("maps/maps.txt"), "1\r\n39\r\nmeinkurs\r\nMein Kurs\r\n");  // open at once
   for (const std::vector<std::string>& command : commands(lines, "kurvenjagd-track picture"))
     if (command[1] == "maps/meinkurs") {
