@@ -19,7 +19,7 @@ int main(int, char**) {
     platform::WindowPlatform::show_error(game::startup_failure(error, folder));
     return 1;
   } catch (const platform::DisplayError& error) {
-    platform::WindowPlatform::show_error(error.what());
+    platform::WindowPlatform::show_error(game::display_failure(error.what()));
     return 1;
   }
   return 0;

@@ -249,7 +249,7 @@ TEST(SharedTracks, AKeyScriptThatIsNoSmallFileIsRefusedByName) {
       {"kurvenjagd-track times",
        [](const fs::path&) {
          const test_support::KitRun times = test_support::kit({"times", "maps"});
-         EXPECT_NE(times.out.find("Ovalkurs  open    "), std::string::npos) << "the track is still listed";
+         EXPECT_NE(times.out.find("\nOvalkurs  offen  "), std::string::npos) << "the track is still listed";
          return "status " + std::to_string(times.status) + ": " + times.err;
        }},
   };

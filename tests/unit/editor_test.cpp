@@ -546,14 +546,15 @@ class EditorSave : public ::testing::Test {
 TEST_F(EditorSave, WritesTheKitsDescriptionAndBuildsWhatTheKitBuilds) {
   editor::TrackDocument document({picture, description, maps, "Mein Kurs", "", false}, 1000, 800, kStack, kStack);
   document.history().change(good_track());
-  const std::vector<std::string> said = document.save();
+  const std::optional<trackkit::BuildReport> said = document.save();
   EXPECT_FALSE(document.history().unsaved());
   EXPECT_EQ(read_bytes(description),
             "start 175 475 270\nsquare 100 400\nsquare 500 50\nsquare 800 600\nbarrier 20 20\nbarrier 950 700\n");
   EXPECT_EQ(dir.read("maps/maps.txt").substr(dir.read("maps/maps.txt").find("oval")),
             "oval\r\nOvalkurs\r\nkurs\r\nMein Kurs\r\n");
-  ASSERT_FALSE(said.empty());
-  EXPECT_EQ(said.back(), "added to " + maps + " as \"Mein Kurs\", track 2 of the menu");
+  ASSERT_TRUE(said && said->listed);
+  EXPECT_EQ(said->listed->position, 2);
+  EXPECT_TRUE(said->listed->added && said->listed->open);
 
   // The kit on the same description makes the same folder, byte for byte.
   const test_support::KitRun run = test_support::kit({"build", picture, description, (dir.root() / "by-kit").string()});
@@ -566,7 +567,10 @@ TEST_F(EditorSave, WritesTheKitsDescriptionAndBuildsWhatTheKitBuilds) {
   Placed moved = good_track();
   moved.barriers.push_back({500, 500});
   document.history().change(moved);
-  document.save();
+  const std::optional<trackkit::BuildReport> updated = document.save();
+  ASSERT_TRUE(updated && updated->listed);
+  EXPECT_FALSE(updated->listed->added);
+  EXPECT_EQ(updated->listed->position, 2);
   EXPECT_NE(dir.read("maps/kurs/data.txt").find("\r\n3\r\n"), std::string::npos);
   EXPECT_EQ(dir.read("maps/maps.txt").substr(0, 3), "2\r\n");
 

@@ -53,8 +53,8 @@ TEST(Liesmich, ExampleTrackBuildsAndUpdatesAsPrinted) {
   ASSERT_EQ(builds.size(), 2u);
   std::ostringstream out, err;
   ASSERT_EQ(trackkit::run_command(builds[0], out, err), 0) << err.str();
-  EXPECT_EQ(err.str(), "");  // no warning either
-  EXPECT_EQ(dir.read("maps/maps.txt"), "1\r\n38\r\nmeinkurs\r\nMein Kurs\r\n");
+  EXPECT_EQ(err.str(), "");                                                      // no warning either
+  EXPECT_EQ(dir.read("maps/maps.txt"), "1\r\n39\r\nmeinkurs\r\nMein Kurs\r\n");  // open at once
   for (const std::vector<std::string>& command : commands(lines, "kurvenjagd-track picture"))
     if (command[1] == "maps/meinkurs") {
       EXPECT_EQ(trackkit::run_command(command, out, err), 0) << err.str();
@@ -64,7 +64,7 @@ TEST(Liesmich, ExampleTrackBuildsAndUpdatesAsPrinted) {
   std::ostringstream updated;
   ASSERT_EQ(trackkit::run_command(builds[1], updated, err), 0) << err.str();
   EXPECT_NE(updated.str().find("updated \"Mein Kurs\" in maps"), std::string::npos) << updated.str();
-  EXPECT_EQ(dir.read("maps/maps.txt"), "1\r\n38\r\nmeinkurs\r\nMein Kurs\r\n");
+  EXPECT_EQ(dir.read("maps/maps.txt"), "1\r\n39\r\nmeinkurs\r\nMein Kurs\r\n");
 }
 
 }  // namespace

@@ -57,12 +57,15 @@ TEST(Startup, AMissingPictureStopsWithTheFileNamed) {
   }
 }
 
-TEST(Startup, MissingGameFilesNameTheFolderTheGameLookedIn) {
+TEST(Startup, MissingGameFilesSayInGermanWhereTheGameLookedWithTheDetailAfter) {
+  const char* const looked =
+      "Eine Datei des Spiels fehlt oder lässt sich nicht lesen; Kurvenjagd sucht data/ und "
+      "maps/maps.txt in /spiele/kurvenjagd. Genauer: ";
   struct Case {
     const char* removed;
-    const char* message_start;
+    const char* detail;
   };
-  const Case cases[] = {{"maps/maps.txt", "maps/maps.txt: file not found "}, {"data", "data/car.png: file not found "}};
+  const Case cases[] = {{"maps/maps.txt", "maps/maps.txt: file not found"}, {"data", "data/car.png: file not found"}};
   for (const Case& c : cases) {
     test_support::GameDir dir({test_support::track()});
     std::filesystem::remove_all(c.removed);
@@ -72,13 +75,12 @@ TEST(Startup, MissingGameFilesNameTheFolderTheGameLookedIn) {
       startup(g);
       FAIL() << c.removed;
     } catch (const platform::FileError& error) {
-      EXPECT_EQ(startup_failure(error, "/spiele/kurvenjagd"),
-                std::string(c.message_start) + "(Kurvenjagd looks for data/ and maps/maps.txt in /spiele/kurvenjagd)");
+      EXPECT_EQ(startup_failure(error, "/spiele/kurvenjagd"), std::string(looked) + c.detail);
     }
   }
   // Files elsewhere say only what they are.
   EXPECT_EQ(startup_failure(platform::FileError("/home/kurs.txt", "cannot be read"), "/spiele"),
-            "/home/kurs.txt: cannot be read");
+            "Eine Datei lässt sich nicht lesen. Genauer: /home/kurs.txt: cannot be read");
 }
 
 TEST(Startup, EscapeHeldAtTheMenuEndsTheProgramWithoutAFrame) {

@@ -39,7 +39,7 @@ void write_picture(const fs::path& path, int side, std::uint8_t green) {
 
 const char* const kLap = "start 75 75 270\nsquare 0 0\nsquare 250 0\nsquare 250 250\n";
 
-// maps/ listing "kurs" (with a best lap of 12.5 s) and "zwei", only the first open.
+// maps/ listing "kurs" (with a best lap of 12.5 s) and "zwei", both open.
 class ListedTrack : public testing::Test {
  protected:
   ListedTrack() {
@@ -150,16 +150,27 @@ TEST_F(ListedTrack, TheSameLapSpelledOtherwiseKeepsItsBestLap) {
   EXPECT_EQ(best_lap_of_kurs(), "12.500");
 }
 
-TEST_F(ListedTrack, ALockedNewTrackSaysHowToOpenItAndUnlockDoes) {
+TEST_F(ListedTrack, ANewTrackOpensItselfAndTheLockedBeforeItAnUpdatedOneSaysHowToOpenIt) {
+  ASSERT_EQ(kit({"unlock", path("maps"), "1"}).status, 0);
   const KitRun added = kit(
       {"build", path("kurs.png"), path("kurs.txt"), path("built/drei"), "--add-to", path("maps"), "--name", "Drei"});
   ASSERT_EQ(added.status, 0) << added.err;
   EXPECT_TRUE(contains(added.out,
                        "as \"Drei\", track 3 of the menu\n"
+                       "Line 2 of maps.txt now opens the first 3 tracks, so it shows no lock; this opened track 2 "
+                       "as well.\n"))
+      << added.out;
+  EXPECT_EQ(read_bytes(root_ / "maps/maps.txt"), "3\n41\nkurs\r\nKurs\r\nzwei\r\nZwei\r\ndrei\r\nDrei\r\n");
+
+  ASSERT_EQ(kit({"unlock", path("maps"), "1"}).status, 0);
+  const KitRun updated = kit({"build", path("kurs.png"), path("kurs.txt"), path("built/zwei"), "--replace", "--add-to",
+                              path("maps"), "--name", "Zwei"});
+  ASSERT_EQ(updated.status, 0) << updated.err;
+  EXPECT_TRUE(contains(updated.out,
                        "It shows a lock in the menu (only the first 1 tracks are open); it can be raced "
                        "all the same, and\n  kurvenjagd-track unlock " +
-                           path("maps") + " 3\nopens it.\n"))
-      << added.out;
+                           path("maps") + " 2\nopens it.\n"))
+      << updated.out;
   const KitRun opened = kit({"unlock", path("maps"), "3"});
   ASSERT_EQ(opened.status, 0) << opened.err;
   EXPECT_EQ(read_bytes(root_ / "maps/maps.txt"), "3\n41\nkurs\r\nKurs\r\nzwei\r\nZwei\r\ndrei\r\nDrei\r\n");

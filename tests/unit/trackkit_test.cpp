@@ -28,6 +28,7 @@
 #include "trackkit/cli.h"
 #include "trackkit/latin1_names.h"
 #include "trackkit/menu_name.h"
+#include "trackkit/times.h"
 
 using namespace game;
 
@@ -87,7 +88,7 @@ TEST(TrackKit, BuiltTrackChecksCleanRacesLapsAndListsItsBestTime) {
   const KitRun built =
       kit({"build", "kurs.png", "kurs.txt", "built/kurs", "--add-to", "maps", "--name", "Grüner Kurs"});
   ASSERT_EQ(built.status, 0) << built.err;
-  EXPECT_EQ(dir.read("maps/maps.txt"), "1\r\n38\r\nkurs\r\nGr\xFCner Kurs\r\n");
+  EXPECT_EQ(dir.read("maps/maps.txt"), "1\r\n39\r\nkurs\r\nGr\xFCner Kurs\r\n");  // and open
   EXPECT_EQ(dir.read("maps/kurs/data.txt"),
             "1200\r\n1000\r\n463\r\n891\r\n270\r\n388\r\n816\r\n788\r\n466\r\n1188\r\n1166\r\n2\r\n1388\r\n436\r\n"
             "308\r\n1316\r\n\r\n");
@@ -107,7 +108,8 @@ TEST(TrackKit, BuiltTrackChecksCleanRacesLapsAndListsItsBestTime) {
 
   const KitRun times = kit({"times", "maps"});
   EXPECT_EQ(times.status, 0) << times.err;
-  EXPECT_EQ(times.out, "Grüner Kurs  locked  " + low_bytes(GetFloat(laps.best_time, 3)) + "\n");
+  EXPECT_EQ(times.out, "Strecke      Menü   Bestzeit  Autor  Medaille\nGrüner Kurs  offen  " +
+                           low_bytes(GetFloat(laps.best_time, 3)) + "\n");
   const KitRun still_clean = kit({"check", "maps"});  // with the stored best time
   EXPECT_EQ(still_clean.status, 0) << still_clean.out;
 }
@@ -212,6 +214,10 @@ TEST_F(MapsDir, CheckNamesEachProblemWithFileAndLine) {
       {"two tracks of one name",
        [&] { write_bytes(path("maps/maps.txt"), "2\r\n40\r\nkurs\r\nKurs\r\nkurs\r\nKurs\r\n"); }, "maps.txt", 6,
        "track 2 has the same name as track 1 (line 4)", true},
+      {"author lap without its time", [&] { write_bytes(path("maps/kurs/author.keys"), "wait 60\ntap S\n"); },
+       "kurs/author.keys", 1, "does not begin with \"# Autorenzeit: \"", true},
+      {"author lap with a broken time", [&] { write_bytes(path("maps/kurs/author.keys"), "# Autorenzeit: 10,9\n"); },
+       "kurs/author.keys", 1, "the track has no author time", true},
       {"coordinate with text after it", [&] { set_line("maps/kurs/data.txt", 6, "288abc"); }, "kurs/data.txt", 6,
        "\"288abc\" is not a whole number"},
       {"heading that is no number", [&] { set_line("maps/kurs/data.txt", 5, "90 deg"); }, "kurs/data.txt", 5,
@@ -242,20 +248,37 @@ TEST(TrackKit, CheckPassesEveryBundledTrack) {
   EXPECT_EQ(all_text(trackkit::check_maps(maps)), "");
   const KitRun times = kit({"times", maps});
   EXPECT_EQ(times.status, 0) << times.err;
-  EXPECT_TRUE(contains(line_starting(times.out, "Waldring "), " open ")) << times.out;
-  EXPECT_TRUE(contains(line_starting(times.out, "Alpenschleife "), " locked ")) << times.out;
+  EXPECT_TRUE(contains(line_starting(times.out, "Waldring "), " offen ")) << times.out;
+  EXPECT_TRUE(contains(line_starting(times.out, "Alpenschleife "), " Schloss ")) << times.out;
 }
 
-TEST_F(MapsDir, AddingATrackRaisesTheCountAndKeepsEveryOtherByte) {
+TEST(TrackKit, TimesListsTracksUnderGermanHeadersInColumns) {
+  const std::vector<trackkit::TrackTime> times = {
+      {"Waldring", false, "10.900", "", "10.416", "Gold"},
+      {"Grüne Hölle", true, "–", "", "", ""},
+      {"Alpenschleife", true, "41.000", "", "37.766", "Silber"},
+  };
+  EXPECT_EQ(trackkit::times_table(times),
+            "Strecke        Menü     Bestzeit  Autor   Medaille\n"
+            "Waldring       offen    10.900    10.416  Gold\n"
+            "Grüne Hölle    Schloss  –\n"
+            "Alpenschleife  Schloss  41.000    37.766  Silber\n");
+}
+
+TEST_F(MapsDir, AddingATrackRaisesTheCountOpensItAndKeepsEveryOtherByte) {
   struct Case {
     std::string before, after;
   };
   const Case cases[] = {
-      {"1\r\n39\r\nkurs\r\nKurs\r\n", "2\r\n39\r\nkurs\r\nKurs\r\nneu\r\nNeu\r\n"},
-      // LF lines stay LF, lines after the last listed track stay after the new one.
+      {"1\r\n39\r\nkurs\r\nKurs\r\n", "2\r\n40\r\nkurs\r\nKurs\r\nneu\r\nNeu\r\n"},
+      // LF lines stay LF, lines after the last listed track stay after the new one; a
+      // line 2 that opens the new track already stays.
       {"1\n40\nkurs\nKurs\nmy notes\n", "2\n40\nkurs\nKurs\nneu\r\nNeu\r\nmy notes\n"},
-      {"1\r\n39\r\nkurs\r\nKurs", "2\r\n39\r\nkurs\r\nKurs\r\nneu\r\nNeu\r\n"},  // no line end at the end
-      {"0\r\n38\r\n", "1\r\n38\r\nneu\r\nNeu\r\n"},
+      {"1\r\n137\r\nkurs\r\nKurs\r\n", "2\r\n137\r\nkurs\r\nKurs\r\nneu\r\nNeu\r\n"},
+      {"1\r\n39\r\nkurs\r\nKurs", "2\r\n40\r\nkurs\r\nKurs\r\nneu\r\nNeu\r\n"},  // no line end at the end
+      {"0\r\n38\r\n", "1\r\n39\r\nneu\r\nNeu\r\n"},
+      {"0\r\n38", "1\r\n39\r\nneu\r\nNeu\r\n"},
+      {"1\r\nzu\r\nkurs\r\nKurs\r\n", "2\r\n40\r\nkurs\r\nKurs\r\nneu\r\nNeu\r\n"},  // read as 0
   };
   for (const Case& c : cases) {
     write_bytes(root_ / "maps/maps.txt", c.before);
@@ -281,7 +304,7 @@ TEST_F(MapsDir, AddToRefusesATakenFolderBeforeBuildingAnything) {
   const KitRun in_place = kit({"build", path("kurs.png"), path("kurs.txt"), path("maps/zweiter/"), "--add-to",
                                path("maps"), "--name", "Zweiter"});
   EXPECT_EQ(in_place.status, 0) << in_place.err;
-  EXPECT_EQ(read_bytes(root_ / "maps/maps.txt"), "2\r\n39\r\nkurs\r\nKurs\r\nzweiter\r\nZweiter\r\n");
+  EXPECT_EQ(read_bytes(root_ / "maps/maps.txt"), "2\r\n40\r\nkurs\r\nKurs\r\nzweiter\r\nZweiter\r\n");
   EXPECT_TRUE(trackkit::check_maps(path("maps")).empty());
 }
 
@@ -485,7 +508,7 @@ TEST_F(MapsDir, ResetTimeClearsOnlyTheBestLapAndAtomically) {
   const std::size_t line_15 = expected.rfind("\r\n", expected.size() - 3) + 2;
   expected.replace(line_15, expected.size() - line_15, "\r\n");
   EXPECT_EQ(read_bytes(root_ / "maps/kurs/data.txt"), expected);
-  EXPECT_EQ(kit({"times", path("maps")}).out, "Kurs  open    –\n");
+  EXPECT_EQ(kit({"times", path("maps")}).out, "Strecke  Menü   Bestzeit  Autor  Medaille\nKurs     offen  –\n");
 
   const KitRun missing = kit({"reset-time", path("maps"), "fehlt"});
   EXPECT_EQ(missing.status, 1);

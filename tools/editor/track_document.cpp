@@ -1,13 +1,11 @@
 #include "editor/track_document.h"
 
 #include <filesystem>
-#include <sstream>
 #include <stdexcept>
 
 #include "editor/findings.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
-#include "trackkit/build_and_add.h"
 #include "trackkit/description_text.h"
 
 namespace editor {
@@ -27,13 +25,6 @@ Placed placed_from(const trackkit::Description& description) {
 trackkit::Description read_if_there(const std::string& path) {
   if (path.empty() || !platform::file_exists(path)) return {};
   return trackkit::read_description(path);
-}
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
 }
 
 }  // namespace
@@ -72,16 +63,15 @@ trackkit::Description TrackDocument::description() const {
   return description;
 }
 
-std::vector<std::string> TrackDocument::save() {
+std::optional<trackkit::BuildReport> TrackDocument::save() {
   const std::string text =
       trackkit::description_text(description(), fs::path(files_.description).parent_path().string());
   platform::replace_file(files_.description, text);
-  std::vector<std::string> said;
+  std::optional<trackkit::BuildReport> report;
   const std::string built_dir = track_folder_in(files_);
   if (!built_dir.empty()) {
     // The first save of a new track lists it; a track of that folder already listed is
     // refused then, so the editor never builds over a track it was not given.
-    trackkit::BuildReport report;
     try {
       report = trackkit::build_and_add(
           {files_.picture, files_.description, built_dir, files_.maps_dir, files_.name, updates_built_track_});
@@ -89,11 +79,9 @@ std::vector<std::string> TrackDocument::save() {
       throw BuildRefused(error.what());
     }
     updates_built_track_ = true;
-    said = report.warnings;
-    for (const std::string& line : lines_of(report.news)) said.push_back(line);
   }
   history_.mark_saved();
-  return said;
+  return report;
 }
 
 }  // namespace editor

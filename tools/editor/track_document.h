@@ -2,12 +2,14 @@
 // The track being made: the picture it is made from, the description written beside it,
 // what is placed (with its undo history) and the description's other lines (filler,
 // barrier picture), which the editor keeps as they were.
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "editor/history.h"
 #include "editor/road_mask.h"
+#include "trackkit/build_and_add.h"
 #include "trackkit/description.h"
 
 namespace editor {
@@ -57,10 +59,11 @@ class TrackDocument {
 
   // Writes the description; with a maps folder, builds the track there and lists it (an
   // update of the same track after the first save); with a built folder, builds over it.
-  // Returns what the kit reported, its warnings first. Throws BuildRefused when the
-  // description was written but the kit did not build the track, any other
-  // std::exception when not even the description was; nothing is marked saved then.
-  std::vector<std::string> save();
+  // Returns what the kit reported; nothing when only the description was written. Throws
+  // BuildRefused when the description was written but the kit did not build the track,
+  // any other std::exception when not even the description was; nothing is marked saved
+  // then.
+  std::optional<trackkit::BuildReport> save();
 
  private:
   TrackFiles files_;

@@ -43,6 +43,8 @@ Addition plan_addition(const std::string& track_dir, const std::string& maps_dir
     throw platform::FileError(addition.target.string(), "already exists; build the track under another folder name");
   addition.catalogue = catalogue_with_track(maps_dir, folder, name);
   addition.position = int(listed.tracks.size()) + 1;
+  for (std::size_t n = 0; n < listed.tracks.size(); ++n)
+    if (listed.tracks[n].locked) addition.opened_too.push_back(int(n) + 1);
   return addition;
 }
 

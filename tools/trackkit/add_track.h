@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "trackkit/catalogue_file.h"
 
@@ -16,7 +17,10 @@ struct Addition {
   std::string catalogue;               // the new bytes of maps.txt; empty when updating
   std::optional<ListedTrack> updated;  // the listed track it replaces, kept in its place
   int position = 0;                    // in the menu, from 1
-  int unlocked = 0;                    // tracks open in the menu
+  int unlocked = 0;                    // tracks open in the menu before the addition
+  // A new track is opened by raising line 2 of maps.txt, which opens every locked track
+  // before it as well: their places in the menu, from 1.
+  std::vector<int> opened_too;
 };
 
 // Checks, before anything is built or copied, that the track can join: the folder name
@@ -28,7 +32,8 @@ Addition plan_addition(const std::string& track_dir, const std::string& maps_dir
                        bool replace);
 
 // Copies the track's files (unless the folder is already in place) and writes the new
-// maps.txt; an updated track's files replace the old ones, and maps.txt stays.
+// maps.txt, in which the new track is open; an updated track's files replace the old
+// ones, and maps.txt stays.
 void add_track(const Addition& addition);
 
 }  // namespace trackkit

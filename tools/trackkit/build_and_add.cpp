@@ -5,7 +5,6 @@
 
 #include "trackkit/add_track.h"
 #include "trackkit/build.h"
-#include "trackkit/kept_best_lap.h"
 #include "trackkit/latin1_names.h"
 
 namespace trackkit {
@@ -23,6 +22,25 @@ std::string best_lap_news(BestLap best_lap) {
   return "";
 }
 
+MenuPlace menu_place(const Addition& addition, const BuildRequest& request) {
+  MenuPlace place;
+  place.position = addition.position;
+  place.added = !addition.updated;
+  place.name = addition.updated ? addition.updated->name : request.name;
+  place.open = place.added || addition.position <= addition.unlocked;
+  place.opened_too = addition.opened_too;
+  return place;
+}
+
+std::string track_list(const std::vector<int>& positions) {
+  std::string text = positions.size() == 1 ? "track " : "tracks ";
+  for (std::size_t i = 0; i < positions.size(); ++i) {
+    if (i > 0) text += i + 1 == positions.size() ? " and " : ", ";
+    text += std::to_string(positions[i]);
+  }
+  return text;
+}
+
 void say_where_listed(const Addition& addition, const BuildRequest& request, std::ostream& out) {
   if (addition.updated) {
     out << "updated \"" << utf8_from_latin1(addition.updated->name) << "\" in " << request.maps_dir;
@@ -34,8 +52,15 @@ void say_where_listed(const Addition& addition, const BuildRequest& request, std
   }
 }
 
-void say_if_locked(const Addition& addition, const BuildRequest& request, std::ostream& out) {
+// A new track is opened in the menu; an updated one keeps its lock, which unlock lifts.
+void say_how_open(const Addition& addition, const BuildRequest& request, std::ostream& out) {
   if (addition.position <= addition.unlocked) return;
+  if (!addition.updated) {
+    out << "Line 2 of maps.txt now opens the first " << addition.position << " tracks, so it shows no lock";
+    if (!addition.opened_too.empty()) out << "; this opened " << track_list(addition.opened_too) << " as well";
+    out << ".\n";
+    return;
+  }
   out << "It shows a lock in the menu (only the first " << addition.unlocked
       << " tracks are open); it can be raced all the same, and\n"
       << "  kurvenjagd-track unlock " << request.maps_dir << " " << addition.position << "\n"
@@ -62,13 +87,14 @@ BuildReport build_and_add(const BuildRequest& request) {
   std::ostringstream news;
   news << "built " << request.out_dir << "\n";
   if (addition) add_track(*addition);
-  const BestLap best_lap = old ? carry_best_lap(*old, updated_dir) : BestLap::None;
+  report.best_lap = old ? carry_best_lap(*old, updated_dir) : BestLap::None;
   if (addition) {
+    report.listed = menu_place(*addition, request);
     say_where_listed(*addition, request, news);
-    news << best_lap_news(best_lap) << "\n";
-    say_if_locked(*addition, request, news);
-  } else if (best_lap != BestLap::None) {
-    news << request.out_dir << best_lap_news(best_lap) << "\n";
+    news << best_lap_news(report.best_lap) << "\n";
+    say_how_open(*addition, request, news);
+  } else if (report.best_lap != BestLap::None) {
+    news << request.out_dir << best_lap_news(report.best_lap) << "\n";
   }
   report.news = news.str();
   return report;

@@ -84,6 +84,8 @@ std::string catalogue_with_track(const std::string& maps_dir, const std::string&
           path, "line " + std::to_string(line + 1) + ": the folder \"" + folder + "\" is already listed");
 
   lines[0] = with_number(lines[0], announced + 1);
+  if (unlocked_tracks(text_to_int(line_text(lines[1]))) <= announced)
+    lines[1] = with_number(lines[1], announced + 1 + kUnlockOffset);
   std::string& last_listed = lines[std::size_t(listed_end) - 1];
   if (last_listed.back() != '\n' && last_listed.back() != '\0') last_listed += "\r\n";
   lines.insert(lines.begin() + listed_end, {folder + "\r\n", name + "\r\n"});

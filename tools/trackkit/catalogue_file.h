@@ -1,6 +1,6 @@
 #pragma once
 // maps.txt, read line by line as the game reads it, and the two changes the kit makes to
-// it: a track added at the end of the list, and the number of open tracks.
+// it: a track added, open, at the end of the list, and the number of open tracks.
 #include <string>
 #include <vector>
 
@@ -27,8 +27,10 @@ std::string catalogue_path(const std::string& maps_dir);
 CatalogueFile read_catalogue_file(const std::string& maps_dir);
 
 // maps.txt with a track added: the folder and display name (ISO 8859-1 bytes) inserted
-// after the last listed track and line 1 raised by one. Line 2 and every other line keep
-// their bytes; the new lines end with CR LF. Throws platform::FileError when the file
+// after the last listed track, line 1 raised by one and line 2 raised, where it has to
+// be, so the new track shows no lock (places in the menu stay, since key scripts and
+// author laps pick a track by its place). Every other line keeps its bytes; the new
+// lines end with CR LF. Throws platform::FileError when the file
 // cannot be read, lists fewer tracks than it announces, already lists the folder or as
 // many tracks as the menu shows (game::kMostTracks), and when a name holds a line break.
 std::string catalogue_with_track(const std::string& maps_dir, const std::string& folder, const std::string& name);

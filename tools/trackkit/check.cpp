@@ -1,9 +1,13 @@
 #include "trackkit/check.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "game/race/folder_name.h"
 #include "game/state/text_rules.h"
 #include "platform/file_error.h"
 #include "trackkit/catalogue_file.h"
+#include "trackkit/medals.h"
 #include "trackkit/number_text.h"
 #include "trackkit/text_lines.h"
 
@@ -43,6 +47,24 @@ void check_catalogue_lines(const CatalogueFile& catalogue, std::vector<Problem>&
       }
 }
 
+// An author lap whose first line does not give its time (a player's own recorded lap
+// copied in) would leave the track without an author time in times, with no word why.
+void check_author_lap(const std::string& track_dir, std::vector<Problem>& problems) {
+  const std::string path = track_dir + "/author.keys";
+  std::error_code ignored;
+  if (!std::filesystem::exists(path, ignored)) return;
+  try {
+    if (!recorded_par(track_dir))
+      problems.push_back({path, 1,
+                          std::string("does not begin with \"") + kParComment +
+                              " \" and the lap's time, as kurvenjagd-track par --keys writes it; the track has no "
+                              "author time",
+                          true});
+  } catch (const platform::FileError& error) {
+    problems.push_back({error.path(), 0, error.problem() + "; the track has no author time", true});
+  }
+}
+
 }  // namespace
 
 std::string problem_text(const Problem& problem) {
@@ -77,6 +99,7 @@ std::vector<Problem> check_maps(const std::string& maps_dir) {
     }
     const std::vector<Problem> found = check_track(maps_dir + "/" + track.folder);
     problems.insert(problems.end(), found.begin(), found.end());
+    check_author_lap(maps_dir + "/" + track.folder, problems);
   }
   return problems;
 }

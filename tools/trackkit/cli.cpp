@@ -132,15 +132,20 @@ const std::vector<Command>& kit_commands() {
        "        the start, the three checkpoint squares and the tyre barriers (see README.txt).\n"
        "        OUTDIR must be new or empty; --replace builds over a track folder, removing only\n"
        "        the files a track folder holds. --add-to copies the track into MAPSDIR and lists it\n"
-       "        in maps.txt as NAME, which must fit the menu panel. With --replace, a track listed\n"
+       "        in maps.txt as NAME, which must fit the menu panel, open in the menu (line 2 is\n"
+       "        raised to it when it lies beyond the open tracks). With --replace, a track listed\n"
        "        under the same folder name is updated in place: it keeps its place and name, and\n"
        "        its best lap when the start and the squares did not move.\n",
        build},
       {"check", "check MAPSDIR",
-       "check   reports, with file and line, every problem the game would meet in MAPSDIR;\n"
-       "        exit status 1 when a track cannot be raced (warnings alone leave it 0).\n",
+       "check   reports, with file and line, every problem the game would meet in MAPSDIR and\n"
+       "        warns of an author.keys without its author time; exit status 1 when a track cannot\n"
+       "        be raced (warnings alone leave it 0).\n",
        check},
-      {"times", "times MAPSDIR", "times   lists every track with its lock state and best lap.\n", times},
+      {"times", "times MAPSDIR",
+       "times   lists every track with its lock state, best lap, author time and medal, under\n"
+       "        German headers as LIESMICH.txt names them.\n",
+       times},
       {"reset-time", "reset-time MAPSDIR FOLDER",
        "reset-time  clears the best lap of the track in MAPSDIR/FOLDER; the file is replaced\n"
        "        as a whole, every other line kept.\n",

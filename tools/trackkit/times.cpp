@@ -54,17 +54,19 @@ std::vector<TrackTime> track_times(const std::string& maps_dir) {
 }
 
 std::string times_table(const std::vector<TrackTime>& times) {
-  std::size_t width = 0;
-  for (const TrackTime& time : times) width = std::max(width, characters(time.name));
+  std::vector<std::vector<std::string>> rows = {{"Strecke", "Menü", "Bestzeit", "Autor", "Medaille"}};
+  for (const TrackTime& time : times)
+    rows.push_back({time.name, time.locked ? "Schloss" : "offen", time.best, time.par, time.medal});
+  std::vector<std::size_t> widths(rows.front().size());
+  for (const auto& row : rows)
+    for (std::size_t column = 0; column < row.size(); ++column)
+      widths[column] = std::max(widths[column], characters(row[column]));
   std::string table;
-  for (const TrackTime& time : times) {
-    table += time.name + std::string(width - characters(time.name) + 2, ' ');
-    table += time.locked ? "locked  " : "open    ";
-    table += time.best;
-    if (!time.par.empty())
-      table += std::string(characters(time.best) < 8 ? 8 - characters(time.best) : 1, ' ') + "par " + time.par + "  " +
-               time.medal;
-    table += "\n";
+  for (const auto& row : rows) {
+    std::string line;
+    for (std::size_t column = 0; column < row.size(); ++column)
+      line += row[column] + std::string(widths[column] - characters(row[column]) + 2, ' ');
+    table += line.substr(0, line.find_last_not_of(' ') + 1) + "\n";
   }
   return table;
 }

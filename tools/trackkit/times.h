@@ -17,8 +17,9 @@ struct TrackTime {
 // Throws platform::FileError when maps.txt cannot be read.
 std::vector<TrackTime> track_times(const std::string& maps_dir);
 
-// One line per track: name, "open" or "locked", best lap, and for a track with an
-// author lap its par and the medal the best lap earns; in columns.
+// In German, as the players' papers name things: a header line, then one line per track
+// with its name, "offen" or "Schloss", its best lap, and for a track with an author lap
+// that lap's time and the medal the best lap earns; in columns.
 std::string times_table(const std::vector<TrackTime>& times);
 
 }  // namespace trackkit

@@ -70,8 +70,15 @@ void run_game(Game& g) {
 
 std::string startup_failure(const platform::FileError& error, const std::string& game_folder) {
   const std::string& path = error.path();
-  if (!path.starts_with(data_file("")) && !path.starts_with(maps_file(""))) return error.what();
-  return std::string(error.what()) + " (Kurvenjagd looks for data/ and maps/maps.txt in " + game_folder + ")";
+  const std::string detail = std::string(" Genauer: ") + error.what();
+  if (!path.starts_with(data_file("")) && !path.starts_with(maps_file("")))
+    return "Eine Datei lässt sich nicht lesen." + detail;
+  return "Eine Datei des Spiels fehlt oder lässt sich nicht lesen; Kurvenjagd sucht data/ und maps/maps.txt in " +
+         game_folder + "." + detail;
+}
+
+std::string display_failure(const std::string& detail) {
+  return "Das Spiel kann kein Fenster öffnen, um sich zu zeigen. Genauer: " + detail;
 }
 
 }  // namespace game

@@ -29,8 +29,11 @@ void take_fonts(Game& g, platform::FontBatch& fonts);
 std::vector<pictures::PictureRequest> race_picture_requests();
 void take_race_pictures(Game& g, platform::ImageBatch& pictures);
 
-// The message for a file that stopped the startup. One under data/ or maps/ also names the
-// folder the game looked in, so a player who started it from elsewhere knows what to move.
+// What the player reads when a file stopped the game: in German, the error's own text
+// after it. One under data/ or maps/ also names the folder the game looked in, so a
+// player who started it from elsewhere knows what to move.
 std::string startup_failure(const platform::FileError& error, const std::string& game_folder);
+// The same when the machine cannot show the game; `detail` says why.
+std::string display_failure(const std::string& detail);
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "editor/findings.h"
 #include "editor/tool_table.h"
+#include "editor/save_message.h"
 #include "editor/window/screen_text.h"
 #include "game/state/track_format.h"
 #include "pictures/glyphs.h"
@@ -132,7 +133,7 @@ void draw_bars(Platform& p, const Looks& looks, const Scene& scene, const std::v
   found.empty() && scene.message.empty() ? p.set_color(170, 230, 170) : p.set_color(255, 200, 80);
   p.set_font(looks.race.Font);
   float y = Platform::kHeight - kBottomBar + 30;
-  for (const std::u16string& line : wrapped(*looks.race.Font, screen_text(second), Platform::kWidth - 16, 2)) {
+  for (const std::u16string& line : wrapped(*looks.race.Font, screen_text(second), kMessageWidth, kMessageLines)) {
     p.text(8, y, line);
     y += 15;
   }

@@ -5,6 +5,7 @@
 #include "editor/window/ideal_line.h"
 
 #include "editor/editing.h"
+#include "editor/save_message.h"
 #include "editor/view.h"
 #include "platform/keys.h"
 #include "platform/mouse.h"
@@ -121,9 +122,8 @@ class EditorLoop {
 
   bool save() {
     try {
-      const std::vector<std::string> said = document_.save();
-      message_ = "Gespeichert: " + document_.files().description;
-      for (const std::string& line : said) message_ += "; " + line;
+      const std::optional<trackkit::BuildReport> built = document_.save();
+      message_ = save_message(document_.files(), built);
       return true;
     } catch (const BuildRefused& error) {
       message_ = std::string("Beschreibung gespeichert, Strecke nicht gebaut: ") + error.what();
