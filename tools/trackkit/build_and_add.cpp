@@ -3,6 +3,7 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/utf8_path.h"
 #include "trackkit/add_track.h"
 #include "trackkit/build.h"
 #include "trackkit/kept_best_lap.h"
@@ -52,7 +53,7 @@ BuildReport build_and_add(const BuildRequest& request) {
   // folder built over.
   std::string updated_dir;
   if (addition && addition->updated)
-    updated_dir = addition->target.string();
+    updated_dir = platform::utf8_string(addition->target);
   else if (request.replace)
     updated_dir = request.out_dir;
   const std::optional<OldTrack> old = updated_dir.empty() ? std::nullopt : read_old_track(updated_dir);

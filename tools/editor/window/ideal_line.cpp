@@ -8,6 +8,7 @@
 #include "par/shortest_lap.h"
 #include "par/track_run.h"
 #include "platform/files.h"
+#include "platform/utf8_path.h"
 
 namespace editor {
 namespace {
@@ -66,7 +67,8 @@ void IdealLineSearch::start(const TrackDocument& document) {
   copy_regular_files("data", folder_ / "data", [](const std::string&) { return true; });
   const fs::path track_dir = folder_ / "maps" / "ideallinie";
   build_as_it_stands(document, track_dir);
-  platform::replace_file((folder_ / "maps" / "maps.txt").string(), "1\r\n39\r\nideallinie\r\nIdeallinie\r\n");
+  platform::replace_file(platform::utf8_string(folder_ / "maps" / "maps.txt"),
+                         "1\r\n39\r\nideallinie\r\nIdeallinie\r\n");
   const par::TrackRun track = par::start_track(track_dir);
   stop_ = false;
   running_ = std::async(std::launch::async, [this, track, track_dir] {
