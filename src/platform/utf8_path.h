@@ -9,7 +9,7 @@
 
 namespace platform {
 
-// Bytes that are no UTF-8 become U+FFFD, so a bad name fails to be found instead of throwing.
+// On Windows bytes that are no UTF-8 become U+FFFD, so a bad name is not found instead of throwing.
 std::filesystem::path utf8_path(std::string_view text);
 
 std::string utf8_string(const std::filesystem::path& path);
