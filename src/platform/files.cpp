@@ -12,6 +12,7 @@
 #include "platform/file_error.h"
 #include "platform/game_folder.h"
 #include "platform/test_hooks.h"
+#include "platform/utf8_path.h"
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
@@ -36,7 +37,7 @@ long fail_after_bytes = -1;  // for the next data.txt; see test_hooks::fail_next
 using Cause = WriteError::Cause;
 
 // Where a file the caller names lies: a relative name inside the current game folder.
-std::string located(const std::string& path) { return GameFolder::current().path(path).string(); }
+std::string located(const std::string& path) { return utf8_string(GameFolder::current().path(utf8_path(path))); }
 
 [[noreturn]] void refuse_size(const std::string& path, std::uintmax_t size, std::uintmax_t largest) {
   throw FileError(path, std::to_string(size) + " bytes; this kind of file may have at most " + std::to_string(largest));
@@ -47,7 +48,7 @@ std::string located(const std::string& path) { return GameFolder::current().path
 #ifdef _WIN32
 using Handle = int;  // a C runtime file descriptor
 Handle open_for_reading(const std::string& path) {
-  return _wopen(std::filesystem::path(path).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+  return _wopen(utf8_path(path).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
 }
 bool is_regular(Handle file, std::uintmax_t& size) {
   struct _stat64 info {};
@@ -155,7 +156,7 @@ int last_error() {
 
 // True for a missing file or a plain one: never a link, junction or folder.
 bool regular_or_missing(const std::string& path, unsigned& mode) {
-  const DWORD attributes = GetFileAttributesW(std::filesystem::path(path).c_str());
+  const DWORD attributes = GetFileAttributesW(utf8_path(path).c_str());
   mode = 0;
   if (attributes == INVALID_FILE_ATTRIBUTES) return GetLastError() == ERROR_FILE_NOT_FOUND;
   return (attributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
@@ -163,7 +164,7 @@ bool regular_or_missing(const std::string& path, unsigned& mode) {
 
 WriteHandle create_new(const std::string& path, unsigned) {
   // CREATE_NEW fails on any existing name; the reparse flag keeps a link from being followed.
-  return CreateFileW(std::filesystem::path(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+  return CreateFileW(utf8_path(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                      FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
 }
 
@@ -183,13 +184,13 @@ bool flush_and_close(WriteHandle file) {
 }
 
 bool rename_over(const std::string& from, const std::string& to) {
-  return MoveFileExW(std::filesystem::path(from).c_str(), std::filesystem::path(to).c_str(),
+  return MoveFileExW(utf8_path(from).c_str(), utf8_path(to).c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
 void sync_folder(const std::string&) {}  // MOVEFILE_WRITE_THROUGH has done it
 
-void remove_file(const std::string& path) { DeleteFileW(std::filesystem::path(path).c_str()); }
+void remove_file(const std::string& path) { DeleteFileW(utf8_path(path).c_str()); }
 #else
 using WriteHandle = int;
 const WriteHandle kNoFile = -1;
@@ -240,7 +241,7 @@ bool rename_over(const std::string& from, const std::string& to) {
 
 // The rename lives in the folder: without this a power cut can bring the old file back.
 void sync_folder(const std::string& path) {
-  const std::string folder = std::filesystem::path(path).parent_path().string();
+  const std::string folder = utf8_path(path).parent_path().string();
   const int file = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (file < 0) return;
   fsync(file);
@@ -308,7 +309,7 @@ struct ReplacingFile::Temporary {
 ReplacingFile::ReplacingFile(std::string path) : path_(std::move(path)), temporary_(std::make_unique<Temporary>()) {
   Temporary& temporary = *temporary_;
   temporary.target = located(path_);
-  if (std::filesystem::path(path_).filename() == "data.txt") temporary.fail_after = std::exchange(fail_after_bytes, -1);
+  if (utf8_path(path_).filename() == "data.txt") temporary.fail_after = std::exchange(fail_after_bytes, -1);
   if (!regular_or_missing(temporary.target, temporary.mode)) refuse_write(path_, Cause::kNotAFile, 0);
   temporary.file = create_temporary(temporary.target, temporary.mode, temporary.path);
   if (temporary.file == kNoFile) {
@@ -369,8 +370,8 @@ void replace_file(const std::string& path, std::string_view bytes) {
 void check_inside(const std::string& path, const std::string& folder) {
   namespace fs = std::filesystem;
   std::error_code error;
-  const fs::path real_folder = fs::canonical(located(folder), error);
-  const fs::path real_path = error ? fs::path() : fs::weakly_canonical(located(path), error);
+  const fs::path real_folder = fs::canonical(utf8_path(located(folder)), error);
+  const fs::path real_path = error ? fs::path() : fs::weakly_canonical(utf8_path(located(path)), error);
   const auto [end, at] = std::mismatch(real_folder.begin(), real_folder.end(), real_path.begin(), real_path.end());
   if (error || end != real_folder.end() || at == real_path.end())
     throw WriteError(path, Cause::kOutsideFolder,
@@ -381,13 +382,13 @@ void test_hooks::fail_next_write_after(long bytes) { fail_after_bytes = bytes; }
 
 std::string full_folder_of(const std::string& path) {
   std::error_code error;
-  const std::filesystem::path full = std::filesystem::absolute(located(path), error);
-  return (error ? std::filesystem::path(path) : full).lexically_normal().parent_path().string();
+  const std::filesystem::path full = std::filesystem::absolute(utf8_path(located(path)), error);
+  return utf8_string((error ? utf8_path(path) : full).lexically_normal().parent_path());
 }
 
 bool file_exists(const std::string& path) {
   std::error_code ignored;
-  return std::filesystem::is_regular_file(located(path), ignored);
+  return std::filesystem::is_regular_file(utf8_path(located(path)), ignored);
 }
 
 }  // namespace platform

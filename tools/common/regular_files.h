@@ -5,13 +5,15 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/utf8_path.h"
+
 // Copies each regular file directly in `from` whose name `wanted` accepts into the
 // existing folder `to`. Throws std::filesystem::filesystem_error.
 template <typename Wanted>
 void copy_regular_files(const std::filesystem::path& from, const std::filesystem::path& to, Wanted wanted) {
   for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(from)) {
     const std::filesystem::path name = entry.path().filename();
-    if (!entry.is_symlink() && entry.is_regular_file() && wanted(name.string()))
+    if (!entry.is_symlink() && entry.is_regular_file() && wanted(platform::utf8_string(name)))
       std::filesystem::copy_file(entry.path(), to / name);
   }
 }

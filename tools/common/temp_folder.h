@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/utf8_path.h"
+
 class TempFolder {
  public:
   explicit TempFolder(std::string_view prefix = "kurvenjagd") {
@@ -22,7 +24,7 @@ class TempFolder {
   TempFolder& operator=(const TempFolder&) = delete;
 
   const std::filesystem::path& folder() const { return dir_; }
-  std::string file(const std::string& name) const { return (dir_ / name).string(); }
+  std::string file(const std::string& name) const { return platform::utf8_string(dir_ / platform::utf8_path(name)); }
 
  private:
   std::filesystem::path dir_;

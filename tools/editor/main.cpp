@@ -21,6 +21,7 @@
 #include "platform/sdl/headless_platform.h"
 #include "platform/sdl/window_platform.h"
 #include "platform/termination.h"
+#include "platform/utf8_path.h"
 #include "track_folder/tyre_stack.h"
 #include "trackkit/build.h"
 #include "trackkit/menu_name.h"
@@ -68,10 +69,10 @@ int edit(const editor::EditorArgs& args) {
   editor::TestDrive drive;
   std::string stack_path = described.barrier_picture;
   if (stack_path.empty()) {
-    stack_path = (drive.folder() / "reifen.png").string();
+    stack_path = platform::utf8_string(drive.folder() / "reifen.png");
     pictures::write_png(stack_path, track_folder::tyre_stack(trackkit::kDefaultBarrierSize));
   }
-  p->set_title("Kurvenjagd-Editor: " + fs::path(files.picture).filename().string());
+  p->set_title("Kurvenjagd-Editor: " + platform::utf8_string(platform::utf8_path(files.picture).filename()));
   p->open_window();
   p->create_timer(60);
   p->show_pointer();

@@ -11,6 +11,7 @@
 #include "game/state/track_format.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
+#include "platform/utf8_path.h"
 #include "trackkit/catalogue_file.h"
 #include "trackkit/description.h"
 #include "trackkit/description_text.h"
@@ -26,7 +27,7 @@ using platform::FileError;
 // to nothing), a pipe or a folder would take the write elsewhere or hold it up.
 void refuse_if_there(const std::string& path) {
   std::error_code error;
-  const fs::file_status status = fs::symlink_status(path, error);
+  const fs::file_status status = fs::symlink_status(platform::utf8_path(path), error);
   if (fs::is_regular_file(status))
     throw FileError(path, "is there already; open it with the picture instead of the track folder");
   if (fs::exists(status))
@@ -100,7 +101,7 @@ void write_beside(const TrackFiles& files, const std::string& text, const pictur
   platform::replace_file(files.description, text);
   const auto take_back = [&] {
     std::error_code ignored;
-    fs::remove(files.description, ignored);
+    fs::remove(platform::utf8_path(files.description), ignored);
   };
   try {
     trackkit::read_description(files.description);  // as the editor reads it next
@@ -119,13 +120,13 @@ void write_beside(const TrackFiles& files, const std::string& text, const pictur
 }  // namespace
 
 TrackFiles open_track_folder(const std::string& track_dir) {
-  const fs::path folder = full_folder_path(track_dir);
-  const std::string maps_dir = folder.parent_path().string();
+  const fs::path folder = full_folder_path(platform::utf8_path(track_dir));
+  const std::string maps_dir = platform::utf8_string(folder.parent_path());
   TrackFiles files;
-  files.built_dir = folder.string();
+  files.built_dir = platform::utf8_string(folder);
   files.update = true;
-  files.picture = folder.string() + ".png";
-  files.description = folder.string() + ".txt";
+  files.picture = files.built_dir + ".png";
+  files.description = files.built_dir + ".txt";
   // Saving builds over the folder: one that is a link would take the build elsewhere.
   platform::check_inside(files.built_dir, maps_dir);
   refuse_if_there(files.picture);
@@ -137,9 +138,9 @@ TrackFiles open_track_folder(const std::string& track_dir) {
   const pictures::Pixels picture = trackkit::joined_tiles(files.built_dir, track);
   if (platform::file_exists(trackkit::catalogue_path(maps_dir))) {
     const trackkit::CatalogueFile catalogue = trackkit::read_catalogue_file(maps_dir);
-    const auto listed =
-        std::find_if(catalogue.tracks.begin(), catalogue.tracks.end(),
-                     [&](const trackkit::ListedTrack& track) { return track.folder == folder.filename(); });
+    const auto listed = std::find_if(
+        catalogue.tracks.begin(), catalogue.tracks.end(),
+        [&](const trackkit::ListedTrack& track) { return track.folder == platform::utf8_string(folder.filename()); });
     if (listed != catalogue.tracks.end()) {
       files.maps_dir = maps_dir;
       files.name = listed->name;

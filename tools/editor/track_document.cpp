@@ -6,12 +6,15 @@
 #include "editor/findings.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
+#include "platform/utf8_path.h"
+#include "trackkit/build_and_add.h"
 #include "trackkit/description_text.h"
 
 namespace editor {
 namespace {
 
 namespace fs = std::filesystem;
+using platform::utf8_path, platform::utf8_string;
 
 Placed placed_from(const trackkit::Description& description) {
   const track_folder::TrackLayout& layout = description.layout;
@@ -30,12 +33,12 @@ trackkit::Description read_if_there(const std::string& path) {
 }  // namespace
 
 std::string description_beside(const std::string& picture) {
-  return fs::path(picture).replace_extension(".txt").string();
+  return utf8_string(utf8_path(picture).replace_extension(".txt"));
 }
 
 std::string track_folder_in(const TrackFiles& files) {
   if (!files.built_dir.empty() || files.maps_dir.empty()) return files.built_dir;
-  return (fs::path(files.maps_dir) / fs::path(files.description).stem()).string();
+  return utf8_string(utf8_path(files.maps_dir) / utf8_path(files.description).stem());
 }
 
 TrackDocument::TrackDocument(TrackFiles files, int picture_width, int picture_height, int barrier_width,
@@ -65,7 +68,7 @@ trackkit::Description TrackDocument::description() const {
 
 std::optional<trackkit::BuildReport> TrackDocument::save() {
   const std::string text =
-      trackkit::description_text(description(), fs::path(files_.description).parent_path().string());
+      trackkit::description_text(description(), utf8_string(utf8_path(files_.description).parent_path()));
   platform::replace_file(files_.description, text);
   std::optional<trackkit::BuildReport> report;
   const std::string built_dir = track_folder_in(files_);

@@ -7,6 +7,7 @@
 #include "game/state/picture_sizes.h"
 #include "game/state/track_format.h"
 #include "pictures/pictures.h"
+#include "platform/utf8_path.h"
 
 namespace par {
 
@@ -23,7 +24,7 @@ class Tiles {
     if (found == tiles_.end())
       found = tiles_
                   .emplace(std::pair{column, row},
-                           pictures::decode_picture((dir_ / game::tile_file_name(column, row)).string(),
+                           pictures::decode_picture(platform::utf8_string(dir_ / game::tile_file_name(column, row)),
                                                     game::kLargestTileSide))
                   .first;
     const pictures::Pixels& tile = found->second;

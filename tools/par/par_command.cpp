@@ -16,6 +16,7 @@
 #include "par/search.h"
 #include "par/shortest_lap.h"
 #include "platform/files.h"
+#include "platform/utf8_path.h"
 #include "trackkit/medals.h"
 
 namespace par {
@@ -74,7 +75,7 @@ int par_command(const std::vector<std::string>& args, std::ostream& out, std::os
   Arguments arguments;
   if (!parse(args, arguments, err)) return 2;
   const auto began = std::chrono::steady_clock::now();
-  const TrackRun track = start_track(arguments.track_dir);
+  const TrackRun track = start_track(platform::utf8_path(arguments.track_dir));
   // The bound's finer grid takes as long as the guide: one on each core.
   std::future<double> bound = std::async(std::launch::async, [&track] { return shortest_lap(track); });
   const Guide guide = lap_guide(track);
@@ -95,7 +96,7 @@ int par_command(const std::vector<std::string>& args, std::ostream& out, std::os
   }
 
   const std::string unproven = lap_script(track.menu_position, keys, "");
-  const ProvenLap proven = prove(track.game_dir, track.folder, unproven, arguments.line);
+  const ProvenLap proven = prove(track.game_dir, track.folder, unproven, platform::utf8_path(arguments.line));
   if (proven.best <= 0) {
     err << "kurvenjagd-track: par: the replayed lap did not count on " << arguments.track_dir << "\n";
     return 1;
@@ -118,7 +119,8 @@ int par_command(const std::vector<std::string>& args, std::ostream& out, std::os
         << seconds(arguments.expected_seconds) << " s expected: look for a short cut\n";
 
   // Frames are named as the key script counts them.
-  for (const OffRoad& stretch : likely_short_cuts(arguments.track_dir, track, counted_lap(track, lap)))
+  for (const OffRoad& stretch :
+       likely_short_cuts(platform::utf8_path(arguments.track_dir), track, counted_lap(track, lap)))
     out << "  warning: the lap runs on grass for " << stretch.frames << " frames from frame "
         << lap.counted_from + std::size_t(stretch.first_frame) + 1 << ", around (" << stretch.x << ", " << stretch.y
         << ") of the picture: a short cut?\n";

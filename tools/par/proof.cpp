@@ -20,6 +20,7 @@ namespace par {
 namespace {
 
 namespace fs = std::filesystem;
+using platform::utf8_path, platform::utf8_string;
 
 // What the replay of a lap reads of the game folder, copied and removed when done: data/,
 // maps.txt, the raced track's files and the other tracks' menu previews, each only a
@@ -27,18 +28,20 @@ namespace fs = std::filesystem;
 class Scratch {
  public:
   Scratch(const fs::path& game_dir, const std::string& raced) : folder_("kurvenjagd-par") {
-    const fs::path maps = game_dir / game::kMapsFolder, copied_maps = dir() / game::kMapsFolder;
+    const fs::path maps = game_dir / game::kMapsFolder, copied_maps = dir() / game::kMapsFolder,
+                   raced_folder = utf8_path(raced);
     fs::create_directory(dir() / "data");
     copy_regular_files(game_dir / "data", dir() / "data", [](const std::string&) { return true; });
     fs::create_directory(copied_maps);
-    platform::replace_file((dir() / game::kCatalogueFile).string(),
-                           platform::read_file((game_dir / game::kCatalogueFile).string(), platform::kLargestTextFile));
+    platform::replace_file(
+        utf8_string(dir() / game::kCatalogueFile),
+        platform::read_file(utf8_string(game_dir / game::kCatalogueFile), platform::kLargestTextFile));
     // The race reads its folder through a link if it is one, so the copy does too.
-    fs::create_directory(copied_maps / raced);
-    copy_regular_files(maps / raced, copied_maps / raced, trackkit::is_track_file_name);
+    fs::create_directory(copied_maps / raced_folder);
+    copy_regular_files(maps / raced_folder, copied_maps / raced_folder, trackkit::is_track_file_name);
     for (const fs::directory_entry& entry : fs::directory_iterator(maps)) {
-      const std::string name = entry.path().filename().string();
-      if (entry.is_symlink() || !entry.is_directory() || name == raced) continue;
+      const fs::path name = entry.path().filename();
+      if (entry.is_symlink() || !entry.is_directory() || name == raced_folder) continue;
       fs::create_directory(copied_maps / name);
       copy_regular_files(entry.path(), copied_maps / name,
                          [](const std::string& file) { return file == game::kPreviewPicture; });
@@ -65,7 +68,7 @@ std::vector<Row> read_trace(const fs::path& path) {
     std::vector<std::string> fields;
     std::istringstream cells(line);
     for (std::string cell; std::getline(cells, cell, ',');) fields.push_back(cell);
-    if (fields.size() != 15) throw std::runtime_error(path.string() + ": a trace row without 15 fields");
+    if (fields.size() != 15) throw std::runtime_error(utf8_string(path) + ": a trace row without 15 fields");
     rows.push_back({std::atoi(fields[1].c_str()), std::atoi(fields[9].c_str()), std::atoi(fields[10].c_str()),
                     std::strtof(fields[14].c_str(), nullptr), fields[14]});
   }

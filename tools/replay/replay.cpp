@@ -22,6 +22,7 @@
 #include "platform/key_script.h"
 #include "platform/sdl/headless_platform.h"
 #include "platform/sdl/recording_platform.h"
+#include "platform/utf8_path.h"
 #include "replay/driven_line.h"
 
 using namespace game;
@@ -29,6 +30,7 @@ using namespace game;
 namespace replay {
 
 namespace fs = std::filesystem;
+using platform::utf8_path, platform::utf8_string;
 
 namespace {
 
@@ -65,7 +67,7 @@ void write_output(Write write) {
 class Trace {
  public:
   explicit Trace(const fs::path& path) {
-    write_output([&] { file_ = std::make_unique<platform::ReplacingFile>(fs::absolute(path).string()); });
+    write_output([&] { file_ = std::make_unique<platform::ReplacingFile>(utf8_string(fs::absolute(path))); });
     add("flip,clock,player_x,player_y,Winkel,Geschwindigkeit,Lenkung,Kamera_x,Kamera_y,Runde,"
         "Naechstes_Kollisionsfeld,Neustart,Aktuelle_Zeit,Letzte_Runde,Beste_Zeit\n");
   }
@@ -134,7 +136,7 @@ class ReplayPlatform final : public platform::HeadlessPlatform {
       for (const auto& [number, path] : *files)
         if (number > last_shown_)
           throw OutputError(std::string(option) + " " + std::to_string(number) + ": the run ended at flip " +
-                            std::to_string(last_shown_) + ", so " + path.string() + " was not written");
+                            std::to_string(last_shown_) + ", so " + utf8_string(path) + " was not written");
   }
 
  private:
@@ -156,11 +158,11 @@ class ReplayPlatform final : public platform::HeadlessPlatform {
   }
 
   void write_draws(const fs::path& path) const {
-    write_output([&] { platform::replace_file(path.string(), draw_list_.operations); });
+    write_output([&] { platform::replace_file(utf8_string(path), draw_list_.operations); });
   }
 
   void write_shot(const fs::path& path) const {
-    write_output([&] { save_png(path.string()); });
+    write_output([&] { save_png(utf8_string(path)); });
   }
 
   FlipFiles draws_, shots_;
@@ -183,17 +185,18 @@ class RaceRecorder {
 
   // Draws each race over its track's picture; names as LinePicture says.
   std::vector<LinePicture> draw(const fs::path& game_dir, const fs::path& file, double scale) const {
-    if (races_.empty()) throw OutputError("--line: the run raced no track, so " + file.string() + " was not written");
+    if (races_.empty())
+      throw OutputError("--line: the run raced no track, so " + utf8_string(file) + " was not written");
     std::vector<LinePicture> drawn;
     for (std::size_t n = 0; n < races_.size(); ++n) {
-      const fs::path out =
-          n == 0
-              ? file
-              : file.parent_path() / (file.stem().string() + "-" + std::to_string(n + 1) + file.extension().string());
+      const fs::path out = n == 0
+                               ? file
+                               : file.parent_path() / utf8_path(utf8_string(file.stem()) + "-" + std::to_string(n + 1) +
+                                                                utf8_string(file.extension()));
       trackkit::TrackPicture picture =
-          trackkit::draw_track_picture((game_dir / game::kMapsFolder / races_[n].folder).string(), scale);
+          trackkit::draw_track_picture(utf8_string(game_dir / game::kMapsFolder / utf8_path(races_[n].folder)), scale);
       draw_driven_line(picture, races_[n]);
-      write_output([&] { pictures::write_png(out.string(), picture.sheet.pixels()); });
+      write_output([&] { pictures::write_png(utf8_string(out), picture.sheet.pixels()); });
       drawn.push_back({out, races_[n].folder, lap_lines(races_[n])});
     }
     return drawn;
@@ -225,7 +228,7 @@ int play(platform::Platform& p, std::optional<Trace>& trace, RaceRecorder* races
 }
 
 void write_script(const fs::path& path, const std::string& script) {
-  write_output([&] { platform::replace_file(path.string(), script); });
+  write_output([&] { platform::replace_file(utf8_string(path), script); });
 }
 
 }  // namespace
@@ -305,14 +308,14 @@ std::pair<long, fs::path> flip_and_file(const std::string& option, const std::st
   const std::optional<long> flip = positive_number(std::string_view(value).substr(0, colon));
   if (colon == std::string::npos || !flip || colon + 1 == value.size())
     throw UsageError(option + " needs N:FILE with a flip number N from 1, got '" + value + "'");
-  return {*flip, value.substr(colon + 1)};
+  return {*flip, utf8_path(value.substr(colon + 1))};
 }
 
 // Through read_file like every file the game reads: a script shared with a track can be a
 // pipe, a link to a device or gigabytes long.
 std::string read_script(const fs::path& path) {
   try {
-    return platform::read_file(path.string(), platform::kLargestTextFile);
+    return platform::read_file(utf8_string(path), platform::kLargestTextFile);
   } catch (const platform::FileError& error) {
     throw UsageError("cannot read the script " + std::string(error.what()));
   }
@@ -332,13 +335,13 @@ bool parse(const std::vector<std::string>& args, Options& options, fs::path& scr
                                           {"--line-scale"},
                                           {"--max-flips"}});
   if (!given.words().empty()) throw UsageError("unknown argument '" + given.words().front() + "'");
-  options.game_dir = given.value("--game-dir").value_or("");
-  script_file = given.value("--script").value_or("");
-  options.record = given.value("--record").value_or("");
-  options.trace = given.value("--trace").value_or("");
+  options.game_dir = utf8_path(given.value("--game-dir").value_or(""));
+  script_file = utf8_path(given.value("--script").value_or(""));
+  options.record = utf8_path(given.value("--record").value_or(""));
+  options.trace = utf8_path(given.value("--trace").value_or(""));
   for (const std::string& value : given.values("--draws")) options.draws.push_back(flip_and_file("--draws", value));
   for (const std::string& value : given.values("--shot")) options.shots.push_back(flip_and_file("--shot", value));
-  options.line = given.value("--line").value_or("");
+  options.line = utf8_path(given.value("--line").value_or(""));
   if (const std::optional<std::string> text = given.value("--line-scale")) {
     const std::optional<double> scale = trackkit::picture_scale(*text);
     if (!scale) throw UsageError("--line-scale takes a number from 0.01 to 4, got '" + *text + "'");
@@ -357,7 +360,7 @@ bool parse(const std::vector<std::string>& args, Options& options, fs::path& scr
   if (recording && (!options.draws.empty() || !options.shots.empty() || have_max_flips))
     throw UsageError("--draws, --shot and --max-flips replay a script; --record plays in a window");
   if (options.line_scale > 0 && options.line.empty()) throw UsageError("--line-scale goes with --line");
-  if (!fs::is_directory(options.game_dir)) throw UsageError(options.game_dir.string() + " is not a folder");
+  if (!fs::is_directory(options.game_dir)) throw UsageError(utf8_string(options.game_dir) + " is not a folder");
   return true;
 }
 
@@ -380,20 +383,20 @@ int main_with_args(const std::vector<std::string>& args, std::ostream& out, std:
     std::vector<LinePicture> lines;
     const int status = run(options, &lines);
     for (const LinePicture& picture : lines) {
-      out << picture.file.string() << ": " << picture.track;
+      out << utf8_string(picture.file) << ": " << picture.track;
       for (const std::string& lap : picture.laps) out << ", " << lap;
       out << "\n";
     }
     if (status == 3) err << "kurvenjagd-replay: stopped at flip " << options.max_flips << " (--max-flips)\n";
     return status;
   } catch (const platform::ScriptError& error) {
-    err << "kurvenjagd-replay: " << script_file.string() << ": " << error.what() << "\n";
+    err << "kurvenjagd-replay: " << utf8_string(script_file) << ": " << error.what() << "\n";
     return 2;
   } catch (const OutputError& error) {
     err << "kurvenjagd-replay: " << error.what() << "\n";
     return 2;
   } catch (const platform::FileError& error) {
-    err << "kurvenjagd-replay: " << startup_failure(error, fs::absolute(options.game_dir).string()) << "\n";
+    err << "kurvenjagd-replay: " << startup_failure(error, utf8_string(fs::absolute(options.game_dir))) << "\n";
     return 1;
   } catch (const platform::DisplayError& error) {
     err << "kurvenjagd-replay: " << error.what() << "\n";

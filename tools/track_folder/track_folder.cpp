@@ -6,6 +6,7 @@
 #include "game/race/track_file.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
+#include "platform/utf8_path.h"
 #include "track_folder/game_jpeg.h"
 #include "track_folder/preview.h"
 
@@ -40,7 +41,7 @@ void check_pictures(const std::string& dir, const pictures::Pixels& circuit, con
 
 void make_folder(const std::string& dir) {
   std::error_code error;
-  std::filesystem::create_directories(dir, error);
+  std::filesystem::create_directories(platform::utf8_path(dir), error);
   if (error) throw platform::FileError(dir, "the folder cannot be made: " + error.message());
 }
 

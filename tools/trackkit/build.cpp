@@ -10,6 +10,7 @@
 #include "game/state/track_format.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
+#include "platform/utf8_path.h"
 #include "track_folder/track_folder.h"
 #include "track_folder/tyre_stack.h"
 #include "trackkit/description.h"
@@ -111,11 +112,11 @@ namespace {
 // folder that is a link (a shared archive can carry one, as maps/T) must not take the
 // track's files out of the folder that holds it.
 void make_room(const std::string& out_dir, bool replace) {
-  const std::filesystem::path folder = full_folder_path(out_dir);
+  const std::filesystem::path folder = full_folder_path(platform::utf8_path(out_dir));
   std::error_code error;
   if (std::filesystem::is_symlink(std::filesystem::symlink_status(folder, error)))
-    platform::check_inside(out_dir, folder.parent_path().string());
-  if (!std::filesystem::exists(out_dir, error) || std::filesystem::is_empty(out_dir, error)) return;
+    platform::check_inside(out_dir, platform::utf8_string(folder.parent_path()));
+  if (!std::filesystem::exists(folder, error) || std::filesystem::is_empty(folder, error)) return;
   if (!replace)
     throw platform::FileError(out_dir, "is not empty; give --replace to build over a track built there before");
   remove_track_files(out_dir);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/utf8_path.h"
 #include "trackkit/add_track.h"
 #include "trackkit/build.h"
 #include "trackkit/latin1_names.h"
@@ -77,7 +78,7 @@ BuildReport build_and_add(const BuildRequest& request) {
   // folder built over.
   std::string updated_dir;
   if (addition && addition->updated)
-    updated_dir = addition->target.string();
+    updated_dir = platform::utf8_string(addition->target);
   else if (request.replace)
     updated_dir = request.out_dir;
   const std::optional<game::Track> old = updated_dir.empty() ? std::nullopt : read_old_track(updated_dir);

@@ -13,6 +13,7 @@
 #include "game/state/track_format.h"
 #include "pictures/pictures.h"
 #include "platform/file_error.h"
+#include "platform/utf8_path.h"
 #include "track_folder/track_folder.h"
 #include "trackkit/check.h"
 #include "trackkit/number_text.h"
@@ -166,15 +167,15 @@ std::optional<std::pair<int, int>> check_data(const std::string& track_dir, std:
 void check_entries(const std::string& track_dir, std::vector<Problem>& problems) {
   namespace fs = std::filesystem;
   std::error_code error;
-  if (fs::is_symlink(track_dir, error))
+  if (fs::is_symlink(platform::utf8_path(track_dir), error))
     problems.push_back({track_dir, 0, "the track folder is a link; the game never saves a best time through it"});
   std::vector<fs::path> entries;
-  for (fs::directory_iterator it(track_dir, error), end; !error && it != end; it.increment(error))
+  for (fs::directory_iterator it(platform::utf8_path(track_dir), error), end; !error && it != end; it.increment(error))
     entries.push_back(it->path());
   std::sort(entries.begin(), entries.end());
   for (const fs::path& entry : entries) {
     const fs::file_status status = fs::symlink_status(entry, error);
-    const std::string path = track_dir + "/" + entry.filename().string();
+    const std::string path = track_dir + "/" + platform::utf8_string(entry.filename());
     if (fs::is_symlink(status))
       problems.push_back({path, 0, "is a link; a track folder must hold its own files"});
     else if (!fs::is_regular_file(status) && !fs::is_directory(status))

@@ -12,6 +12,7 @@
 #include "game/state/track_format.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
+#include "platform/utf8_path.h"
 
 using namespace game;
 
@@ -71,11 +72,11 @@ class Reader {
   // A shared description must not make the kit read files elsewhere on the machine.
   std::string file(const Entry& entry) const {
     if (entry.rest.empty()) fail(entry, "\"" + entry.key + "\" takes a file name");
-    const std::filesystem::path name(entry.rest);
+    const std::filesystem::path name = platform::utf8_path(entry.rest);
     const bool leaves_folder =
         name.has_root_path() || std::any_of(name.begin(), name.end(), [](const auto& part) { return part == ".."; });
     if (leaves_folder) fail(entry, "\"" + entry.rest + "\" is not a file in the description's folder");
-    return (std::filesystem::path(path_).parent_path() / name).string();
+    return platform::utf8_string(platform::utf8_path(path_).parent_path() / name);
   }
 
   float heading(const Entry& entry, std::size_t index) const {

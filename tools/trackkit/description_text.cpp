@@ -3,6 +3,8 @@
 #include <charconv>
 #include <filesystem>
 
+#include "platform/utf8_path.h"
+
 namespace trackkit {
 namespace {
 
@@ -31,8 +33,10 @@ std::string description_text(const Description& description, const std::string& 
             std::to_string(colour[2]) + "\n";
   }
   const auto relative = [&](const std::string& path) {
-    if (folder.empty()) return std::filesystem::path(path).generic_string();
-    return std::filesystem::path(path).lexically_relative(folder).generic_string();
+    const std::filesystem::path whole = platform::utf8_path(path);
+    const std::u8string text =
+        (folder.empty() ? whole : whole.lexically_relative(platform::utf8_path(folder))).generic_u8string();
+    return std::string(text.begin(), text.end());
   };
   if (!description.filler_picture.empty()) text += "filler-picture " + relative(description.filler_picture) + "\n";
   if (!description.barrier_picture.empty()) text += "barrier-picture " + relative(description.barrier_picture) + "\n";

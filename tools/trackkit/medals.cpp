@@ -6,6 +6,7 @@
 
 #include "game/state/track_format.h"
 #include "platform/files.h"
+#include "platform/utf8_path.h"
 
 namespace trackkit {
 
@@ -52,7 +53,7 @@ std::string medal_earned(const Medals& medals, int best_ms) {
 std::optional<int> recorded_par(const std::string& track_dir) {
   const std::string path = track_dir + "/" + game::kAuthorLapFile;
   std::error_code ignored;
-  if (!std::filesystem::exists(path, ignored)) return std::nullopt;
+  if (!std::filesystem::exists(platform::utf8_path(path), ignored)) return std::nullopt;
   // Read whole like every file a shared track brings: a pipe or a link to a device here
   // must be refused, not waited for or read without end.
   const std::string bytes = platform::read_file(path, platform::kLargestTextFile);

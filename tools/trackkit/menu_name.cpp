@@ -7,6 +7,7 @@
 
 #include "game/shell/startup.h"
 #include "pictures/glyphs.h"
+#include "platform/utf8_path.h"
 #include "platform/warn.h"
 #include "trackkit/latin1_names.h"
 
@@ -15,7 +16,8 @@ using namespace game;
 namespace trackkit {
 
 int menu_name_width(const std::string& maps_dir, const std::string& latin1_name) {
-  const std::string font_file = (std::filesystem::path(maps_dir) / ".." / kTextFontFile).string();
+  const std::string font_file =
+      platform::utf8_string(platform::utf8_path(maps_dir) / ".." / platform::utf8_path(kTextFontFile));
   // The game's own fallback: the built-in font where the menu's font cannot be used.
   pictures::RasterisedFont font = pictures::rasterise_font_file("Font", font_file, kSmallTextSize);
   if (!font.ok) {

@@ -11,11 +11,13 @@
 #include "pictures/pictures.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
+#include "platform/utf8_path.h"
 #include "track_folder/track_folder.h"
 
 namespace trackkit {
 
 namespace fs = std::filesystem;
+using platform::utf8_path, platform::utf8_string;
 
 namespace {
 
@@ -58,12 +60,12 @@ namespace {
 std::vector<fs::path> track_entries(const std::string& dir) {
   std::error_code error;
   std::vector<fs::path> entries;
-  for (const fs::directory_entry& entry : fs::directory_iterator(dir, error)) {
-    if (!is_track_file_name(entry.path().filename().string())) continue;
+  for (const fs::directory_entry& entry : fs::directory_iterator(utf8_path(dir), error)) {
+    if (!is_track_file_name(utf8_string(entry.path().filename()))) continue;
     const fs::file_status status = entry.symlink_status(error);
     if (error) break;
     if (!fs::is_regular_file(status) && !fs::is_symlink(status))
-      throw platform::FileError(entry.path().string(),
+      throw platform::FileError(utf8_string(entry.path()),
                                 "is a pipe, a device or a folder, not a track file; move it away and try again");
     entries.push_back(entry.path());
   }
@@ -82,7 +84,7 @@ std::vector<fs::path> regular_track_files(const std::string& dir) {
 void remove_entry(const fs::path& entry) {
   std::error_code error;
   if (!fs::remove(entry, error) && error)
-    throw platform::FileError(entry.string(), "cannot be removed: " + error.message());
+    throw platform::FileError(utf8_string(entry), "cannot be removed: " + error.message());
 }
 
 // Each file is swapped in whole, as the game saves: never written through a link, and
@@ -90,7 +92,7 @@ void remove_entry(const fs::path& entry) {
 // picture's limit.
 void copy_whole(const fs::path& from, const fs::path& to) {
   const std::uintmax_t largest = pictures::largest_picture_file(game::kLargestBarrierSide);
-  platform::replace_file(to.string(), platform::read_file(from.string(), largest));
+  platform::replace_file(utf8_string(to), platform::read_file(utf8_string(from), largest));
 }
 
 }  // namespace
@@ -101,9 +103,9 @@ void remove_track_files(const std::string& dir) {
 
 void copy_track_files(const std::string& from, const std::string& to) {
   std::error_code error;
-  fs::create_directories(to, error);
+  fs::create_directories(utf8_path(to), error);
   if (error) throw platform::FileError(to, "cannot be made: " + error.message());
-  for (const fs::path& name : regular_track_files(from)) copy_whole(fs::path(from) / name, fs::path(to) / name);
+  for (const fs::path& name : regular_track_files(from)) copy_whole(utf8_path(from) / name, utf8_path(to) / name);
 }
 
 void replace_track_files(const std::string& from, const std::string& to) {
@@ -113,7 +115,7 @@ void replace_track_files(const std::string& from, const std::string& to) {
   const std::vector<fs::path> old = track_entries(to);
   for (const fs::path& entry : old)
     if (fs::is_symlink(fs::symlink_status(entry))) remove_entry(entry);
-  for (const fs::path& name : incoming) copy_whole(fs::path(from) / name, fs::path(to) / name);
+  for (const fs::path& name : incoming) copy_whole(utf8_path(from) / name, utf8_path(to) / name);
   for (const fs::path& entry : old)
     if (std::find(incoming.begin(), incoming.end(), entry.filename()) == incoming.end()) remove_entry(entry);
 }

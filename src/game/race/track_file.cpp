@@ -6,6 +6,7 @@
 #include "game/state/text_rules.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
+#include "platform/utf8_path.h"
 
 namespace game {
 namespace {
@@ -40,7 +41,7 @@ void add_corner(std::string& text, const Corner& corner) {
 }  // namespace
 
 std::string data_file_path(const std::filesystem::path& track_folder) {
-  return track_folder.string() + "/" + kDataFile;
+  return platform::utf8_string(track_folder) + "/" + kDataFile;
 }
 
 std::u16string TrackLines::at(int number) const {

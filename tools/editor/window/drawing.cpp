@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "editor/findings.h"
-#include "editor/tool_table.h"
 #include "editor/save_message.h"
+#include "editor/tool_table.h"
 #include "editor/window/screen_text.h"
 #include "game/state/track_format.h"
 #include "pictures/glyphs.h"

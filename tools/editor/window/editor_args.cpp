@@ -4,6 +4,7 @@
 #include <map>
 
 #include "editor/track_document.h"
+#include "platform/utf8_path.h"
 
 namespace editor {
 
@@ -19,9 +20,11 @@ EditorArgs parse_editor_args(const std::vector<std::string>& args) {
   if (options.count("--add-to") != options.count("--name")) throw UsageError("--add-to and --name go together");
   if (replace && !options.count("--add-to")) throw UsageError("--replace updates a track given by --add-to");
   // The game's folder is not the working directory: every path is made whole first.
-  const auto whole = [](const std::string& path) { return std::filesystem::absolute(path).string(); };
+  const auto whole = [](const std::string& path) {
+    return platform::utf8_string(std::filesystem::absolute(platform::utf8_path(path)));
+  };
   EditorArgs parsed;
-  if (std::filesystem::is_directory(files[0])) {
+  if (std::filesystem::is_directory(platform::utf8_path(files[0]))) {
     if (files.size() == 2 || options.count("--add-to"))
       throw UsageError("a track folder takes no description and no --add-to: it is updated where it is");
     parsed.track_dir = whole(files[0]);

@@ -8,6 +8,7 @@
 #include "par/track_run.h"
 #include "platform/files.h"
 #include "platform/game_folder.h"
+#include "platform/utf8_path.h"
 
 namespace editor {
 namespace {
@@ -57,7 +58,7 @@ void IdealLineSearch::start(const TrackDocument& document) {
                      [](const std::string&) { return true; });
   const fs::path track_dir = folder_ / game::kMapsFolder / "ideallinie";
   build_as_it_stands(document, track_dir);
-  platform::replace_file((folder_ / game::kMapsFolder / game::kCatalogueName).string(),
+  platform::replace_file(platform::utf8_string(folder_ / game::kMapsFolder / game::kCatalogueName),
                          "1\r\n39\r\nideallinie\r\nIdeallinie\r\n");
   const par::TrackRun track = par::start_track(track_dir);
   stop_ = false;

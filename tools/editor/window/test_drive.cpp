@@ -5,6 +5,7 @@
 #include "game/state/track_format.h"
 #include "platform/files.h"
 #include "platform/game_folder.h"
+#include "platform/utf8_path.h"
 #include "trackkit/build.h"
 #include "trackkit/description_text.h"
 
@@ -12,6 +13,7 @@ namespace editor {
 namespace {
 
 namespace fs = std::filesystem;
+using platform::utf8_path, platform::utf8_string;
 
 constexpr char16_t kTrack[] = u"probefahrt";
 
@@ -20,7 +22,7 @@ struct Scratch {
   std::string path;
   ~Scratch() {
     std::error_code ignored;
-    fs::remove(path, ignored);
+    fs::remove(utf8_path(path), ignored);
   }
 };
 
@@ -40,12 +42,13 @@ TestDrive::TestDrive() : folder_("kurvenjagd-probefahrt") { fs::create_directory
 
 void build_as_it_stands(const TrackDocument& document, const fs::path& track_dir) {
   // The description goes beside the real one, so the files it names are found as there.
-  const fs::path beside = fs::path(document.files().description).parent_path() /
-                          (".probefahrt-" + track_dir.parent_path().parent_path().filename().string() + ".txt");
-  const Scratch description{beside.string()};
+  const std::string drive_name = utf8_string(track_dir.parent_path().parent_path().filename());
+  const fs::path beside =
+      utf8_path(document.files().description).parent_path() / utf8_path(".probefahrt-" + drive_name + ".txt");
+  const Scratch description{utf8_string(beside)};
   platform::replace_file(description.path,
-                         trackkit::description_text(document.description(), beside.parent_path().string()));
-  trackkit::build_track(document.files().picture, description.path, track_dir.string(), true);
+                         trackkit::description_text(document.description(), utf8_string(beside.parent_path())));
+  trackkit::build_track(document.files().picture, description.path, utf8_string(track_dir), true);
 }
 
 void TestDrive::race(game::Game& race, const TrackDocument& document) {
