@@ -45,6 +45,11 @@ then
   tail -n 30 "$cache/bullseye-root.log" >&2
   exit 1
 fi
+# As a sysroot the root is read from outside: a link to an absolute path (the loader's,
+# libpthread.so's) would lead into the host's /lib, so each becomes relative.
+find "$partial/usr/lib" "$partial/usr/lib64" -type l -lname '/*' | while read -r link; do
+  ln -sfnr "$partial$(readlink "$link")" "$link"
+done
 # Downloaded packages are not needed again.
 rm -rf --one-file-system "$partial/var/cache/apt/archives/"*.deb
 touch "$partial/.complete"
