@@ -26,6 +26,16 @@ uint32_t arc4random() {
   return value;
 }
 
+// std::filesystem's; glibc 2.31 has them only behind its versioned __xstat family (version
+// 1 on x86-64), which newer glibc keeps for old programs.
+struct stat;
+int __xstat(int version, const char* path, struct stat* result);
+int __lxstat(int version, const char* path, struct stat* result);
+int __fxstat64(int version, int descriptor, struct stat* result);
+int stat(const char* path, struct stat* result) { return __xstat(1, path, result); }
+int lstat(const char* path, struct stat* result) { return __lxstat(1, path, result); }
+int fstat64(int descriptor, struct stat* result) { return __fxstat64(1, descriptor, result); }
+
 // The layout glibc 2.35 gives it on x86-64.
 struct dl_find_object {
   unsigned long long dlfo_flags;
