@@ -68,10 +68,15 @@ missing_libraries() {
   ldconfig="$(command -v ldconfig || echo /sbin/ldconfig)"
   known="$("$ldconfig" -p 2>/dev/null)" || return 0  # cannot tell: let the game try
   for library in "$@"; do
-    case "$known" in
-      *"$library (libc6,x86-64"*) continue ;;
-    esac
     found=""
+    # The cache may still name a file removed since: only a file that is there counts.
+    while read -r name abi rest; do
+      case "$name $abi" in
+        "$library (libc6,x86-64"*) [ -f "${rest##*=> }" ] && found=1 ;;
+      esac
+    done <<EOF
+$known
+EOF
     for folder in $(echo "${LD_LIBRARY_PATH:-}" | tr ':' ' '); do
       [ -e "$folder/$library" ] && found=1
     done

@@ -26,6 +26,7 @@ cases=(
   "glibc 2.34||dnf||libX11.so.6 libXext.so.6\. Installieren mit: sudo dnf install libX11 libXext$"
   "glibc 2.39|libX11.so.6|pacman||libXext.so.6\. Installieren mit: sudo pacman -S libxext$"
   "glibc 2.36|||| Bitte die Pakete der Distribution installieren"
+  "glibc 2.36|gone:libX11.so.6 libXext.so.6|apt-get||libX11.so.6\. Installieren mit: sudo apt install libx11-6$"
   "glibc 2.36|$wayland|apt-get|wayland-0|^game started$"
   "glibc 2.36|${wayland% *}|apt-get|wayland-0|fehlen die Bibliotheken libX11.so.6 libXext.so.6"
   "|libX11.so.6 libXext.so.6|apt-get||^game started$"  # no glibc here, or no getconf: let it try
@@ -41,14 +42,18 @@ for case in "${cases[@]}"; do
   else
     printf '#!/bin/sh\nexit 1\n' >"$fake/getconf"
   fi
+  # The loader's cache names each library; one marked "gone" is a file removed (or hidden)
+  # since the cache was made.
+  mkdir "$fake/lib"
   {
     echo '#!/bin/sh'
     for library in $libraries; do
-      echo "echo '	$library (libc6,x86-64) => /usr/lib/x86_64-linux-gnu/$library'"
+      [ "${library#gone:}" = "$library" ] && : >"$fake/lib/$library"
+      echo "echo '	${library#gone:} (libc6,x86-64) => $fake/lib/${library#gone:}'"
     done
   } >"$fake/ldconfig"
   [ -n "$manager" ] && printf '#!/bin/sh\n' >"$fake/$manager"
-  chmod +x "$fake"/*
+  chmod +x "$fake/getconf" "$fake/ldconfig" ${manager:+"$fake/$manager"}
   output="$(env -i HOME="$work" DISPLAY=:0 ${wayland_display:+WAYLAND_DISPLAY=$wayland_display} \
             PATH="$fake:$work/tools" "$work/Kurvenjagd/kurvenjagd.sh" 2>&1)"
   status=$?
