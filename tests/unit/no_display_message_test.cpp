@@ -28,7 +28,7 @@ TEST(NoDisplayMessageTest, NamesWhatIsSetAndNeverDeniesIt) {
     SCOPED_TRACE(message);
     EXPECT_NE(message.find(c.names), std::string::npos);
     const bool any_set = (c.display && *c.display) || (c.wayland_display && *c.wayland_display);
-    EXPECT_EQ(message.find("neither") != std::string::npos, !any_set);
+    EXPECT_EQ(message.find("neither DISPLAY nor WAYLAND_DISPLAY") != std::string::npos, !any_set);
     EXPECT_EQ(message.find("libX11") != std::string::npos, any_set);
   }
 }
