@@ -13,8 +13,11 @@ set(CMAKE_SYSROOT "${KURVENJAGD_BULLSEYE_ROOT}")
 # dlopen from libraries of their own, as glibc 2.31 still has them.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-B${KURVENJAGD_BULLSEYE_ROOT}/usr/lib/x86_64-linux-gnu/ -pthread -ldl")
 set(KURVENJAGD_NEWER_GLIBC_SYMBOLS "${CMAKE_CURRENT_LIST_DIR}/glibc-2.31/newer_glibc_symbols.cpp")
-# Libraries and pkg-config files from the root, programs (wayland-scanner, nasm) from the host.
+# Libraries and pkg-config files from the root, programs (pkg-config, nasm) from the host;
 set(ENV{PKG_CONFIG_SYSROOT_DIR} "${KURVENJAGD_BULLSEYE_ROOT}")
 set(ENV{PKG_CONFIG_LIBDIR}
     "${KURVENJAGD_BULLSEYE_ROOT}/usr/lib/x86_64-linux-gnu/pkgconfig:${KURVENJAGD_BULLSEYE_ROOT}/usr/share/pkgconfig")
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+# but SDL's Wayland code from the root's wayland-scanner: the host's newer one writes calls
+# (wl_proxy_marshal_flags) that the root's libwayland-client headers do not have yet.
+set(WAYLAND_SCANNER "${KURVENJAGD_BULLSEYE_ROOT}/usr/bin/wayland-scanner" CACHE FILEPATH "")
