@@ -13,7 +13,8 @@ test=("${play[@]}" clang clang-format libclang-rt-14-dev libgtest-dev libbenchma
       # opens at run time, and the assembler of libjpeg-turbo's SIMD code
       nasm libx11-dev libxext-dev libxrandr-dev libxcursor-dev libxi-dev libxfixes-dev libxss-dev
       libxkbcommon-dev libwayland-dev libdecor-0-dev libegl-dev libgl-dev libgles-dev libdrm-dev libgbm-dev
-      libdbus-1-dev libibus-1.0-dev libudev-dev)
+      libdbus-1-dev libibus-1.0-dev libudev-dev
+      debootstrap)  # the Debian 11 root the Linux download is built against and tried in
 case "${1:-}" in
   play) packages=("${play[@]}") ;;
   test) packages=("${test[@]}") ;;

@@ -23,9 +23,11 @@ case "$target" in
     jpeg_simd=OFF
     sdl_video=() ;;
   linux)
+    # Against Debian 11's glibc 2.31, the oldest C library the Linux download runs on.
+    sysroot="$("$root/scripts/bullseye-root.sh")"
     compiler=(gcc)
-    key_files=("$0")
-    zlib_configure=(env CC=gcc CFLAGS="-O2 -fPIC")
+    key_files=("$0" "$root/cmake/bullseye-sysroot.cmake")
+    zlib_configure=(env CC="gcc --sysroot=$sysroot" CFLAGS="-O2 -fPIC")
     jpeg_simd=ON
     # SDL opens X11, Wayland, libdecor, KMS/DRM and GL itself at run time, so the programs
     # link none of them and start with whatever the player's system has.
@@ -60,7 +62,8 @@ for package in "${packages[@]}"; do
   [ -n "$version" ] || { say "no source package $package"; exit 1; }
   versions+=("$package=$version")
 done
-key="$( (printf '%s\n' "${versions[@]}"; cat "${key_files[@]}"; "${compiler[@]}" --version) | sha256sum | cut -c1-16)"
+key="$( (printf '%s\n' "${versions[@]}" "${sysroot:-}"; cat "${key_files[@]}"; "${compiler[@]}" --version) |
+        sha256sum | cut -c1-16)"
 prefix="$cache/$target-libraries-$key"
 if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
@@ -74,9 +77,10 @@ mkdir -p "$work" "$prefix/include" "$prefix/lib" "$prefix/licences"
 if [ "$target" = windows ]; then
   toolchain=(-DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DKURVENJAGD_WINDOWS_PREFIX="$prefix")
 else
-  # The libraries built before come from the prefix, not the system; position-independent
+  # The libraries built before come from the prefix, not the root; position-independent
   # code because Debian's compilers make position-independent programs.
-  toolchain=(-DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_POSITION_INDEPENDENT_CODE=ON)
+  toolchain=(-DCMAKE_TOOLCHAIN_FILE="$root/cmake/bullseye-sysroot.cmake" -DKURVENJAGD_BULLSEYE_ROOT="$sysroot"
+             -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_POSITION_INDEPENDENT_CODE=ON)
 fi
 cd "$work"
 log="$work/build.log"

@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
 #include "platform/display_error.h"
+#include "platform/sdl/no_display_message.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/virtual_keys.h"
@@ -41,7 +43,7 @@ WindowPlatform::WindowPlatform() {
   const std::string driver = SDL_GetCurrentVideoDriver();
   if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
     SDL_Quit();
-    throw DisplayError("no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+    throw DisplayError(no_display_message(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY")));
   }
   start_ = std::chrono::steady_clock::now();
 }
