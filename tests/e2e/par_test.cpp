@@ -81,7 +81,8 @@ TEST(Par, RefusesWhatItCannotSearch) {
       {{"par"}, 2, "par takes TRACKDIR"},
       {{"par", track, "--seconds", "zehn"}, 2, "--seconds takes a lap time in seconds"},
       {{"par", track, "--seconds", "-3"}, 2, "--seconds takes a lap time in seconds"},
-      {{"par", track, "--keys"}, 2, "--keys takes one value"},
+      {{"par", track, "--keys"}, 2, "--keys needs a value"},
+      {{"par", track, "--kees", "x.keys"}, 2, "unknown argument '--kees'"},
       {{"par", track, track}, 2, "par takes one TRACKDIR"},
       {{"par", (dir.root() / "maps" / "nowhere").string()}, 1, "does not list the track nowhere"},
   };

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "common/arguments.h"
 #include "game/race/physics.h"
 #include "game/state/text_rules.h"
 #include "game/state/track_format.h"
@@ -29,34 +30,23 @@ struct Arguments {
   std::string keys, line;
 };
 
-bool parse(const std::vector<std::string>& args, Arguments& parsed, std::ostream& err) {
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--seconds" || arg == "--keys" || arg == "--line") {
-      if (i + 1 == args.size()) {
-        err << "kurvenjagd-track: " << arg << " takes one value\n";
-        return false;
-      }
-      const std::string& value = args[++i];
-      if (arg == "--keys") parsed.keys = value;
-      if (arg == "--line") parsed.line = value;
-      if (arg == "--seconds") {
-        char* end = nullptr;
-        parsed.expected_seconds = std::strtod(value.c_str(), &end);
-        if (value.empty() || *end != '\0' || !(parsed.expected_seconds > 0 && parsed.expected_seconds < 3600)) {
-          err << "kurvenjagd-track: --seconds takes a lap time in seconds, got \"" << value << "\"\n";
-          return false;
-        }
-      }
-    } else if (parsed.track_dir.empty()) {
-      parsed.track_dir = arg;
-    } else {
-      err << "kurvenjagd-track: par takes one TRACKDIR, got also \"" << arg << "\"\n";
-      return false;
-    }
+Arguments parse(const std::vector<std::string>& args) {
+  const arguments::Arguments given(std::vector<std::string>(args.begin() + 1, args.end()),
+                                   {{"--seconds"}, {"--keys"}, {"--line"}});
+  Arguments parsed;
+  if (given.words().empty()) throw arguments::UsageError("par takes TRACKDIR");
+  if (given.words().size() > 1)
+    throw arguments::UsageError("par takes one TRACKDIR, got also \"" + given.words()[1] + "\"");
+  parsed.track_dir = given.words().front();
+  parsed.keys = given.value("--keys").value_or("");
+  parsed.line = given.value("--line").value_or("");
+  if (const std::optional<std::string> value = given.value("--seconds")) {
+    char* end = nullptr;
+    parsed.expected_seconds = std::strtod(value->c_str(), &end);
+    if (value->empty() || *end != '\0' || !(parsed.expected_seconds > 0 && parsed.expected_seconds < 3600))
+      throw arguments::UsageError("--seconds takes a lap time in seconds, got \"" + *value + "\"");
   }
-  if (parsed.track_dir.empty()) err << "kurvenjagd-track: par takes TRACKDIR\n";
-  return !parsed.track_dir.empty();
+  return parsed;
 }
 
 std::string seconds(double value) {
@@ -72,8 +62,7 @@ std::string hud_time(float value) {
 }
 
 int par_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  Arguments arguments;
-  if (!parse(args, arguments, err)) return 2;
+  const Arguments arguments = parse(args);
   const auto began = std::chrono::steady_clock::now();
   const TrackRun track = start_track(platform::utf8_path(arguments.track_dir));
   // The bound's finer grid takes as long as the guide: one on each core.
@@ -141,6 +130,9 @@ int par_command(const std::vector<std::string>& args, std::ostream& out, std::os
 int run_par(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   try {
     return par_command(args, out, err);
+  } catch (const arguments::UsageError& error) {
+    err << arguments::usage_problem("kurvenjagd-track", error) << "\n";
+    return 2;
   } catch (const std::exception& error) {  // platform::FileError, a catalogue without the track
     err << "kurvenjagd-track: par: " << error.what() << "\n";
     return 1;

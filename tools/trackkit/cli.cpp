@@ -94,13 +94,16 @@ int check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
 }
 
 int picture(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
-  if (args.size() != 3 && !(args.size() == 5 && args[3] == "--scale"))
-    throw UsageError("picture takes TRACKDIR OUT.png [--scale S]");
-  const std::optional<double> scale = args.size() == 5 ? picture_scale(args[4]) : 0.0;
-  if (!scale) throw UsageError("--scale takes a number from 0.01 to 4, got \"" + args[4] + "\"");
-  const TrackPicture drawn = draw_track_picture(args[1], *scale);
-  pictures::write_png(args[2], drawn.sheet.pixels());
-  out << "drew " << args[2] << " (" << drawn.sheet.width() << " x " << drawn.sheet.height() << ")\n";
+  const arguments::Arguments given(std::vector<std::string>(args.begin() + 1, args.end()), {{"--scale"}});
+  if (given.words().size() != 2) throw UsageError("picture takes TRACKDIR OUT.png [--scale S]");
+  const std::string& track_dir = given.words()[0];
+  const std::string& out_png = given.words()[1];
+  const std::string scale_text = given.value("--scale").value_or("");
+  const std::optional<double> scale = scale_text.empty() ? 0.0 : picture_scale(scale_text);
+  if (!scale) throw UsageError("--scale takes a number from 0.01 to 4, got \"" + scale_text + "\"");
+  const TrackPicture drawn = draw_track_picture(track_dir, *scale);
+  pictures::write_png(out_png, drawn.sheet.pixels());
+  out << "drew " << out_png << " (" << drawn.sheet.width() << " x " << drawn.sheet.height() << ")\n";
   return 0;
 }
 
