@@ -66,9 +66,9 @@ TEST(SaveMessage, SaysInGermanWhatWasSavedAndWhereTheTrackStandsAndFitsTheStatus
       {in_maps, listed({2, "Mein Kurs", false, false, {}}, BestLap::Cleared),
        "Gespeichert: \"Mein Kurs\", Strecke 2 im Menü, ist neu gebaut. Die Bestzeit ist gelöscht, denn der Start "
        "oder ein Feld wurde verschoben. Sie ist im Menü gesperrt; kurvenjagd-track unlock öffnet sie."},
+      // The kit's warning in English is the editor's own finding, shown in German already.
       {in_maps, listed({2, "Mein Kurs", true, true, {}}, BestLap::None, {kWarning}),
-       "Gespeichert: \"Mein Kurs\" steht als Strecke 2 im Menü und ist offen. Der Baukasten warnt: " +
-           std::string(kWarning)},
+       "Gespeichert: \"Mein Kurs\" steht als Strecke 2 im Menü und ist offen."},
       // The longest there is: the widest name, the last place and every other track opened.
       {in_maps, listed({500, widest, true, true, all_before_last}, BestLap::Cleared),
        "Gespeichert: \"" + widest +

@@ -49,8 +49,8 @@ std::string save_message(const TrackFiles& files, const std::optional<trackkit::
     text += opened_too_text(built->listed->opened_too);
     if (!built->listed->open) text += " Sie ist im Menü gesperrt; kurvenjagd-track unlock öffnet sie.";
   }
-  // Last, where a long one is cut off first: the kit's warnings name file and line.
-  if (!built->warnings.empty()) text += " Der Baukasten warnt: " + built->warnings.front();
+  // The kit's warnings are left out: its one (the start outside square 1) is the editor's
+  // own finding, which the status line shows in German beside this.
   return text;
 }
 
