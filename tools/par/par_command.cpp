@@ -97,8 +97,9 @@ int par_command(const std::vector<std::string>& args, std::ostream& out, std::os
       << proven.best_in_trace << ")\n";
   out << "  splits: square 1 to 2 " << seconds(proven.split_ms[0] / 1000.0) << ", 2 to 3 "
       << seconds(proven.split_ms[1] / 1000.0) << ", 3 to 1 " << seconds(proven.split_ms[2] / 1000.0) << "\n";
-  out << "  lower bound " << seconds(bound_seconds) << " (route of " << std::lround(bound_route)
-      << " px at 8 px a frame, turning ignored); par / bound " << seconds(proven.best / bound_seconds) << "\n";
+  out << "  lower bound " << seconds(bound_seconds) << " (route of " << std::lround(bound_route) << " px at "
+      << game::physics::kTopSpeed << " px a frame, turning ignored); par / bound "
+      << seconds(proven.best / bound_seconds) << "\n";
   out << "  medals: author " << trackkit::medal_text(medals.author_ms) << ", gold "
       << trackkit::medal_text(medals.gold_ms) << ", silver " << trackkit::medal_text(medals.silver_ms) << ", bronze "
       << trackkit::medal_text(medals.bronze_ms) << "\n";

@@ -1,12 +1,13 @@
 #include "par/shortest_lap.h"
 
+#include "game/race/physics.h"
 #include "game/state/track_format.h"
 
 namespace par {
 
 namespace {
 
-constexpr int kHalfBox = 8;
+constexpr int kHalfBox = game::physics::kCarBoxSize / 2;
 constexpr int kMargin = 300;  // the car may drive round the picture's edge
 
 CellGrid grid_round(const TrackRun& track, double cell, double widen) {
