@@ -197,7 +197,7 @@ void png_write_memory(png_structp png, png_bytep data, std::size_t length) {
 
 void png_flush_memory(png_structp) {}
 
-bool encode_png(Encoded* out, const Pixels* pixels, ErrorText* error) {
+bool encode_png(Encoded* out, const Pixels* pixels, bool quickly, ErrorText* error) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, error, png_fail, png_ignore_warning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (info == nullptr) {
@@ -210,6 +210,12 @@ bool encode_png(Encoded* out, const Pixels* pixels, ErrorText* error) {
     return false;
   }
   png_set_write_fn(png, out, png_write_memory, png_flush_memory);
+  if (quickly) {
+    // One cheap filter and zlib's fastest level: most of the time otherwise goes into
+    // trying every filter on every row and into searching long matches.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_compression_level(png, 1);
+  }
   png_set_IHDR(png, info, png_uint_32(pixels->width), png_uint_32(pixels->height), 8,
                pixels->has_alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -501,7 +507,12 @@ void apply_mask_rule(Pixels& pixels) {
 
 void write_png(const std::string& path, const Pixels& pixels) {
   check_writable(path, pixels);
-  write_file(path, [&](Encoded* out, ErrorText* error) { return encode_png(out, &pixels, error); });
+  write_file(path, [&](Encoded* out, ErrorText* error) { return encode_png(out, &pixels, false, error); });
+}
+
+void write_png_quickly(const std::string& path, const Pixels& pixels) {
+  check_writable(path, pixels);
+  write_file(path, [&](Encoded* out, ErrorText* error) { return encode_png(out, &pixels, true, error); });
 }
 
 void write_jpeg(const std::string& path, const Pixels& pixels, int quality) {

@@ -69,6 +69,9 @@ void apply_mask_rule(Pixels& pixels);
 // written as platform::replace_file writes: whole, and never through a link or into a
 // pipe. Throw FileError.
 void write_png(const std::string& path, const Pixels& pixels);  // RGBA when has_alpha, else RGB
+// As write_png, several times faster and about a third larger: for a picture written
+// while someone waits for a window.
+void write_png_quickly(const std::string& path, const Pixels& pixels);
 void write_jpeg(const std::string& path, const Pixels& pixels, int quality);
 
 }  // namespace pictures

@@ -56,11 +56,12 @@ int edit(const editor::EditorArgs& args) {
   // does, so the loop ends and the test drive's folder goes either way.
   std::optional<platform::DeferTermination> deferred;
   if (!args.script.empty()) deferred.emplace();
+  pictures::Pixels picture;
   const editor::TrackFiles files =
       args.track_dir.empty()
           ? editor::TrackFiles{args.picture, args.description, args.maps_dir, menu_name(args), "", args.replace}
-          : editor::open_track_folder(args.track_dir);
-  const pictures::Pixels picture = pictures::decode_picture(files.picture, track_folder::kLargestPicture);
+          : editor::open_track_folder(args.track_dir, &picture);
+  if (args.track_dir.empty()) picture = pictures::decode_picture(files.picture, track_folder::kLargestPicture);
   const trackkit::Description described = platform::file_exists(files.description)
                                               ? trackkit::read_description(files.description)
                                               : trackkit::Description{};

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include "common/folder_path.h"
 #include "game/race/track_file.h"
@@ -110,7 +111,7 @@ void write_beside(const TrackFiles& files, const std::string& text, const pictur
     throw FileError(data_path, "places what the editor cannot show: " + error.problem());
   }
   try {
-    pictures::write_png(files.picture, picture);
+    pictures::write_png_quickly(files.picture, picture);  // the window waits for it
   } catch (...) {
     take_back();
     throw;
@@ -119,7 +120,7 @@ void write_beside(const TrackFiles& files, const std::string& text, const pictur
 
 }  // namespace
 
-TrackFiles open_track_folder(const std::string& track_dir) {
+TrackFiles open_track_folder(const std::string& track_dir, pictures::Pixels* joined) {
   const fs::path folder = full_folder_path(platform::utf8_path(track_dir));
   const std::string maps_dir = platform::utf8_string(folder.parent_path());
   TrackFiles files;
@@ -135,7 +136,7 @@ TrackFiles open_track_folder(const std::string& track_dir) {
   const std::string data_path = game::data_file_path(files.built_dir);
   const game::Track track = game::read_track(files.built_dir);
   const trackkit::Description description = description_of(track, files.built_dir, data_path);
-  const pictures::Pixels picture = trackkit::joined_tiles(files.built_dir, track);
+  pictures::Pixels picture = trackkit::joined_tiles(files.built_dir, track);
   if (platform::file_exists(trackkit::catalogue_path(maps_dir))) {
     const trackkit::CatalogueFile catalogue = trackkit::read_catalogue_file(maps_dir);
     const auto listed = std::find_if(
@@ -147,6 +148,7 @@ TrackFiles open_track_folder(const std::string& track_dir) {
     }
   }
   write_beside(files, trackkit::description_text(description, maps_dir), picture, data_path);
+  if (joined) *joined = std::move(picture);
   return files;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "editor/track_document.h"
+#include "pictures/pictures.h"
 
 namespace editor {
 
@@ -13,7 +14,8 @@ namespace editor {
 // out of the folder holding it, for places the editor cannot show, and when anything is
 // there already under the picture's or the description's name (open those instead, so
 // nothing is overwritten; a link or a pipe there is refused as well). A failed open
-// leaves neither file behind.
-TrackFiles open_track_folder(const std::string& track_dir);
+// leaves neither file behind. `joined`, when given, takes the joined picture, so it need
+// not be read back from its file.
+TrackFiles open_track_folder(const std::string& track_dir, pictures::Pixels* joined = nullptr);
 
 }  // namespace editor
