@@ -160,27 +160,35 @@ TEST_F(PicturesTest, PngKindsBecomeRgba8WithAlphaOnlyWhenTheFileHasIt) {
   }
 }
 
+// Both PNG writers keep every pixel; the quick one only packs less tightly.
+using PngWriter = void (*)(const std::string&, const Pixels&);
+const PngWriter kPngWriters[] = {write_png, write_png_quickly};
+
 TEST_F(PicturesTest, PngWithAlphaKeepsItsAlphaAndItsBlackStaysOpaque) {
-  const Pixels written = blocks(3, {{0, 0, 0, 255}, {255, 0, 0, 128}, {10, 20, 30, 0}}, true);
-  write_png(file("alpha.png"), written);
-  Pixels read = decode_picture(file("alpha.png"));
-  EXPECT_TRUE(read.has_alpha);
-  EXPECT_EQ(read.rgba, written.rgba);
-  apply_mask_rule(read);
-  EXPECT_EQ(read.rgba, written.rgba);
+  for (const PngWriter write : kPngWriters) {
+    const Pixels written = blocks(3, {{0, 0, 0, 255}, {255, 0, 0, 128}, {10, 20, 30, 0}}, true);
+    write(file("alpha.png"), written);
+    Pixels read = decode_picture(file("alpha.png"));
+    EXPECT_TRUE(read.has_alpha);
+    EXPECT_EQ(read.rgba, written.rgba);
+    apply_mask_rule(read);
+    EXPECT_EQ(read.rgba, written.rgba);
+  }
 }
 
 TEST_F(PicturesTest, PngWithoutAlphaLosesOnlyItsPureBlack) {
-  const Pixels written = blocks(2, {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {255, 255, 255}}, false);
-  write_png(file("plain.png"), written);
-  Pixels read = decode_picture(file("plain.png"));
-  EXPECT_FALSE(read.has_alpha);
-  EXPECT_EQ(read.rgba, written.rgba);  // opaque until the mask rule runs
-  apply_mask_rule(read);
-  EXPECT_EQ(pixel(read, 0, 0), (std::vector<std::uint8_t>{0, 0, 0, 0}));
-  EXPECT_EQ(pixel(read, 2, 0), (std::vector<std::uint8_t>{0, 0, 1, 255}));
-  EXPECT_EQ(pixel(read, 4, 0), (std::vector<std::uint8_t>{1, 0, 0, 255}));
-  EXPECT_EQ(pixel(read, 6, 1), (std::vector<std::uint8_t>{255, 255, 255, 255}));
+  for (const PngWriter write : kPngWriters) {
+    const Pixels written = blocks(2, {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {255, 255, 255}}, false);
+    write(file("plain.png"), written);
+    Pixels read = decode_picture(file("plain.png"));
+    EXPECT_FALSE(read.has_alpha);
+    EXPECT_EQ(read.rgba, written.rgba);  // opaque until the mask rule runs
+    apply_mask_rule(read);
+    EXPECT_EQ(pixel(read, 0, 0), (std::vector<std::uint8_t>{0, 0, 0, 0}));
+    EXPECT_EQ(pixel(read, 2, 0), (std::vector<std::uint8_t>{0, 0, 1, 255}));
+    EXPECT_EQ(pixel(read, 4, 0), (std::vector<std::uint8_t>{1, 0, 0, 255}));
+    EXPECT_EQ(pixel(read, 6, 1), (std::vector<std::uint8_t>{255, 255, 255, 255}));
+  }
 }
 
 // Long enough for whole runs of pixels and a rest, with each case at every place in a run.
