@@ -33,7 +33,7 @@ TrackRun start_track(const std::filesystem::path& track_dir) {
                              " does not list the track " + run.folder);
 
   Car car;  // a fresh game's: the camera at the world's corner
-  game::take_track(game::read_track(folder), car, run.track);
+  game::take_track(game::read_track(platform::utf8_string(folder)), car, run.track);
   const pictures::Pixels stack =
       pictures::decode_picture(platform::utf8_string(folder / game::kBarrierPicture), game::kLargestBarrierSide);
   run.track.Reifenbreite = stack.width;

@@ -6,7 +6,6 @@
 #include "game/state/text_rules.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
-#include "platform/utf8_path.h"
 
 namespace game {
 namespace {
@@ -40,9 +39,7 @@ void add_corner(std::string& text, const Corner& corner) {
 
 }  // namespace
 
-std::string data_file_path(const std::filesystem::path& track_folder) {
-  return platform::utf8_string(track_folder) + "/" + kDataFile;
-}
+std::string data_file_path(const std::string& track_folder) { return track_folder + "/" + kDataFile; }
 
 std::u16string TrackLines::at(int number) const {
   return number >= 1 && number <= int(lines.size()) ? lines[std::size_t(number - 1)] : std::u16string();
@@ -52,7 +49,7 @@ int TrackLines::whole(int number) const { return text_to_int(at(number)); }
 
 float TrackLines::decimal(int number) const { return text_to_float(at(number)); }
 
-TrackLines read_track_lines(const std::filesystem::path& track_folder) {
+TrackLines read_track_lines(const std::string& track_folder) {
   TrackLines lines{data_file_path(track_folder), {}};
   for (platform::ReadStream in = platform::ReadStream::open(lines.path); !in.at_end();)
     lines.lines.push_back(in.read_line());
@@ -81,7 +78,7 @@ Track track_from_lines(const TrackLines& lines) {
   return track;
 }
 
-Track read_track(const std::filesystem::path& track_folder) {
+Track read_track(const std::string& track_folder) {
   const TrackLines lines = read_track_lines(track_folder);
   check_side(lines, kWidthLine, "width");
   check_side(lines, kHeightLine, "height");

@@ -3,7 +3,6 @@
 // the editor and par all go through here, so every tool reads a track as the race does.
 // Lines are read by position with the game's number rules (text_to_int, text_to_float),
 // odd lines included: whatever a line holds, every reader makes the same number of it.
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,8 +11,8 @@
 
 namespace game {
 
-// data.txt in the track's folder, as messages name it.
-std::string data_file_path(const std::filesystem::path& track_folder);
+// data.txt in the track's folder (UTF-8, as every path the game keeps), as messages name it.
+std::string data_file_path(const std::string& track_folder);
 
 // The lines as the game reads them (CR bytes dropped, a line ends at LF or a zero byte),
 // numbered from 1; a line past the end reads as empty.
@@ -27,7 +26,7 @@ struct TrackLines {
 };
 
 // Throws platform::FileError when data.txt cannot be read.
-TrackLines read_track_lines(const std::filesystem::path& track_folder);
+TrackLines read_track_lines(const std::string& track_folder);
 
 // The barrier count; throws platform::FileError naming the file and the line when it is
 // outside what a data.txt can hold.
@@ -39,7 +38,7 @@ Track track_from_lines(const TrackLines& lines);
 
 // The track as the race loads it: the picture size must fit the tile grid. Throws
 // platform::FileError naming data.txt, the line and the problem.
-Track read_track(const std::filesystem::path& track_folder);
+Track read_track(const std::string& track_folder);
 
 // The text of data.txt for `track`, every line ending in CR LF.
 std::string track_text(const Track& track);
