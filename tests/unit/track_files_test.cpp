@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/sdl/headless_platform.h"
 #include "platform/test_hooks.h"
+#include "platform/utf8_path.h"
 #include "support/game_dir.h"
 #include "support/temp_folder.h"
 
@@ -97,9 +98,10 @@ TEST(TrackFile, WhatTheWriterWritesReadsBackAsTheSameTrack) {
       {0, kLargestTrackSide, {16777216.0f, 3.4e38f}, -1e-7f, {{{least, most}, {most, least}, {0, 0}}}, {}, u""},
   };
   test_support::TempFolder temp{"kurvenjagd-track-file"};
+  const std::string folder = platform::utf8_string(temp.folder());
   for (const Track& track : tracks) {
-    platform::replace_file(data_file_path(temp.folder()), track_text(track));
-    const Track read = read_track(temp.folder());
+    platform::replace_file(data_file_path(folder), track_text(track));
+    const Track read = read_track(folder);
     EXPECT_EQ(read, track) << track_text(track);
     EXPECT_EQ(read.best_time_line, track.best_time_line);
   }
