@@ -10,18 +10,10 @@
 #include "game/shell/startup.h"
 #include "platform/keys.h"
 #include "platform/sdl/headless_platform.h"
+#include "support/address_sanitizer.h"
 #include "support/game_dir.h"
 
 using namespace game;
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KURVENJAGD_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define KURVENJAGD_ASAN 1
-#endif
 
 #ifndef KURVENJAGD_ASAN  // the sanitizer brings its own allocator
 namespace {

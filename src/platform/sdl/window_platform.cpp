@@ -154,7 +154,10 @@ void WindowPlatform::sleep_until(int millis) {
   std::this_thread::sleep_until(start_ + std::chrono::milliseconds(millis - 1000));
 }
 
-void WindowPlatform::present() { SDL_RenderPresent(renderer_); }
+void WindowPlatform::present() {
+  SDL_RenderPresent(renderer_);
+  picture_room_.back_with_memory();  // after the first frame, which it would only slow down
+}
 
 std::filesystem::path program_folder() {
   if (char* base = SDL_GetBasePath()) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/picture_room.h"
 #include "platform/platform.h"
 
 struct SDL_Renderer;
@@ -39,6 +40,7 @@ class WindowPlatform : public Platform {
  private:
   void create_renderer();  // says on standard error which one and why
 
+  PictureRoom picture_room_;  // made first: before SDL allocates anything
   std::string title_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
