@@ -107,6 +107,7 @@ struct FreshProcess {
 };
 
 constexpr int kWarmLoads = 3;
+constexpr int kMenuFramesBeforeRace = 60;  // a second
 
 // The process's CPU time in milliseconds: on Linux std::clock counts every thread's.
 double cpu_milliseconds() { return 1000.0 * double(std::clock()) / CLOCKS_PER_SEC; }
@@ -149,6 +150,12 @@ int fresh_process_child(Clock::rep since, const std::string& where, const char* 
     draw_menu_frame(g);
     window.flip();
     times.first_frame = milliseconds_since(since);
+    // A player looks at the menu for a while before a race starts, as the outside
+    // benchmark does; the game uses that time to get the race's memory ready.
+    for (int frame = 0; frame < kMenuFramesBeforeRace; ++frame) {
+      draw_menu_frame(g);
+      window.flip();
+    }
     time_cold_and_warm(times, [&] { return window_load(g); });
   }
   std::ofstream(out) << times.cold << ' ' << times.warm << ' ' << times.main_entered << ' ' << times.sdl_started << ' '
