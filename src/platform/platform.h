@@ -150,6 +150,10 @@ class Platform {
   ImageBatch load_images(std::vector<pictures::PictureRequest> pictures) {
     return ImageBatch(*this, std::move(pictures));
   }
+  // A picture already in memory (the editor's, joined from a track's tiles), its pixels as
+  // they are (mask them first: pictures::apply_mask_rule), checked as load_image checks
+  // it. `name` stands for the path in messages and the drawing record.
+  ImagePtr image_from(const std::string& name, const pictures::Pixels& pixels);
   FontPtr load_font(const std::string& name, const std::string& path, int pixel_height);
   // Many fonts at once, rasterised on a worker (no renderer needed until next()).
   FontBatch load_fonts(std::vector<FontRequest> fonts) { return FontBatch(*this, std::move(fonts)); }

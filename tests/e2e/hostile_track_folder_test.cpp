@@ -127,7 +127,9 @@ class HostileTrackFolder : public ::testing::Test {
   }
   std::string open_and_save_message(const std::string& track_dir) const {
     return message_within_time_limit("opening and saving " + track_dir, [track_dir] {
-      editor::TrackDocument document(editor::open_track_folder(track_dir), 1000, 800, kStack, kStack);
+      const editor::OpenedTrack opened = editor::open_track_folder(track_dir);
+      editor::write_joined_picture(opened.files, opened.picture);
+      editor::TrackDocument document(opened.files, 1000, 800, kStack, kStack);
       document.save();
     });
   }

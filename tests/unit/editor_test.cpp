@@ -2,15 +2,18 @@
 // checks found while placing, and saving what `kurvenjagd-track build` would make.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <deque>
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 
 #include "editor/editing.h"
 #include "editor/fence.h"
 #include "editor/findings.h"
 #include "editor/history.h"
 #include "editor/opened_folder.h"
+#include "editor/picture_write.h"
 #include "editor/placed.h"
 #include "editor/track_document.h"
 #include "editor/view.h"
@@ -630,7 +633,9 @@ TEST_F(EditorSave, AnOpenedTrackFolderIsItsPictureAndPlacesAndSavesInPlace) {
   made.save();
   const std::string catalogue = dir.read("maps/maps.txt");
 
-  const editor::TrackFiles files = editor::open_track_folder(maps + "/kurs/");
+  const editor::OpenedTrack track = editor::open_track_folder(maps + "/kurs/");
+  const editor::TrackFiles& files = track.files;
+  editor::write_joined_picture(files, track.picture);
   EXPECT_EQ(fs::path(files.picture).lexically_normal(), (fs::path(maps) / "kurs.png").lexically_normal());
   EXPECT_EQ(files.maps_dir, maps);
   EXPECT_EQ(files.name, "Mein Kurs");
@@ -676,9 +681,10 @@ TEST_F(EditorSave, AnOpenedFolderTakesTheHeadingTheGameDrivesAndLeavesNothingWhe
     for (const std::string& line : lines) data += line + "\r\n";
     dir.write("maps/oval/data.txt", data);
     try {
-      const editor::TrackFiles files = editor::open_track_folder(maps + "/oval");
+      const editor::OpenedTrack track = editor::open_track_folder(maps + "/oval");
       EXPECT_STREQ(c.refused, "");
-      const editor::TrackDocument opened(files, 1000, 800, kStack, kStack);
+      editor::write_joined_picture(track.files, track.picture);
+      const editor::TrackDocument opened(track.files, 1000, 800, kStack, kStack);
       EXPECT_EQ(opened.placed().start->heading, c.heading);
     } catch (const platform::FileError& error) {
       EXPECT_EQ(fs::path(error.path()).filename(), "data.txt");
@@ -689,6 +695,50 @@ TEST_F(EditorSave, AnOpenedFolderTakesTheHeadingTheGameDrivesAndLeavesNothingWhe
     fs::remove(dir.root() / "maps/oval.png");
     fs::remove(dir.root() / "maps/oval.txt");
   }
+}
+
+// The joined picture is written once the editor shows it: whole under its name when the
+// editor ends while it is written, and with neither file left when the editor ends before,
+// so the folder opens again.
+TEST_F(EditorSave, AnOpenedFoldersPictureIsWholeWhenTheEditorEndsOrNeitherFileIsLeft) {
+  for (const bool started : {true, false}) {
+    SCOPED_TRACE(started ? "ended while writing" : "ended before writing");
+    const editor::OpenedTrack opened = editor::open_track_folder(maps + "/oval");
+    {
+      editor::PictureWrite write(opened.files, &opened.picture);
+      if (started) write.start();
+    }
+    EXPECT_EQ(fs::exists(dir.root() / "maps/oval.png"), started);
+    EXPECT_EQ(fs::exists(dir.root() / "maps/oval.txt"), started);
+    if (started) {
+      const std::string whole = (dir.root() / "whole.png").string();
+      pictures::write_png_quickly(whole, opened.picture);
+      EXPECT_TRUE(read_bytes(dir.root() / "maps/oval.png") == read_bytes(whole));
+    }
+    for (const auto& entry : fs::directory_iterator(dir.root() / "maps"))
+      EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+    fs::remove(dir.root() / "maps/oval.png");
+    fs::remove(dir.root() / "maps/oval.txt");
+  }
+}
+
+// A picture write that fails is told, naming the file, and takes the description back (the
+// next open is not refused for it); Ctrl+S's wait writes the picture once it can.
+TEST_F(EditorSave, AFailedPictureWriteIsToldLeavesNoDescriptionAndTheWaitWritesItOnceItCan) {
+  const editor::OpenedTrack opened = editor::open_track_folder(maps + "/oval");
+  fs::create_directory(dir.root() / "maps/oval.png");  // came there after the open
+  editor::PictureWrite write(opened.files, &opened.picture);
+  write.start();
+  std::optional<std::string> failure;
+  while (!(failure = write.failure()) && write.writing()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_TRUE(failure);
+  EXPECT_NE(failure->find("oval.png: came there after the track folder was opened"), std::string::npos) << *failure;
+  EXPECT_FALSE(fs::exists(dir.root() / "maps/oval.txt"));
+  EXPECT_TRUE(fs::is_directory(dir.root() / "maps/oval.png"));  // left as it is
+  EXPECT_THROW(write.wait(), platform::FileError);
+  fs::remove(dir.root() / "maps/oval.png");
+  write.wait();
+  EXPECT_TRUE(fs::is_regular_file(dir.root() / "maps/oval.png"));
 }
 
 TEST(EditorDescription, ReadsBackAsWritten) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editor/opened_folder.h"
+#include "editor/picture_write.h"
 #include "editor/track_document.h"
 #include "editor/window/editor_args.h"
 #include "editor/window/editor_window.h"
@@ -44,6 +45,16 @@ std::string menu_name(const editor::EditorArgs& args) {
   return args.maps_dir.empty() ? "" : trackkit::menu_name_argument(args.maps_dir, args.name);
 }
 
+// A picture as it is, or a track folder's tiles joined (its picture written later), masked
+// as the game shows pictures.
+editor::OpenedTrack open_track(const editor::EditorArgs& args) {
+  if (!args.track_dir.empty()) return editor::open_track_folder(args.track_dir);
+  editor::OpenedTrack opened{{args.picture, args.description, args.maps_dir, menu_name(args), "", args.replace},
+                             pictures::decode_picture(args.picture, track_folder::kLargestPicture)};
+  pictures::apply_mask_rule(opened.picture);
+  return opened;
+}
+
 std::unique_ptr<platform::Platform> make_platform(const editor::EditorArgs& args) {
   if (args.script.empty()) return std::make_unique<platform::WindowPlatform>();
   auto headless = std::make_unique<platform::HeadlessPlatform>();
@@ -56,12 +67,10 @@ int edit(const editor::EditorArgs& args) {
   // does, so the loop ends and the test drive's folder goes either way.
   std::optional<platform::DeferTermination> deferred;
   if (!args.script.empty()) deferred.emplace();
-  pictures::Pixels picture;
-  const editor::TrackFiles files =
-      args.track_dir.empty()
-          ? editor::TrackFiles{args.picture, args.description, args.maps_dir, menu_name(args), "", args.replace}
-          : editor::open_track_folder(args.track_dir, &picture);
-  if (args.track_dir.empty()) picture = pictures::decode_picture(files.picture, track_folder::kLargestPicture);
+  editor::OpenedTrack opened = open_track(args);
+  const editor::TrackFiles& files = opened.files;
+  const pictures::Pixels& picture = opened.picture;
+  editor::PictureWrite picture_write(files, args.track_dir.empty() ? nullptr : &picture);
   const trackkit::Description described = platform::file_exists(files.description)
                                               ? trackkit::read_description(files.description)
                                               : trackkit::Description{};
@@ -79,12 +88,12 @@ int edit(const editor::EditorArgs& args) {
   p->show_pointer();
   game::Game race(*p);
   editor::load_race_looks(race);
-  const editor::Looks looks{race, p->load_image(files.picture, track_folder::kLargestPicture),
+  const editor::Looks looks{race, p->image_from(files.picture, picture),
                             p->load_image(stack_path, game::kLargestBarrierSide),
                             described.filler_colour.value_or(trackkit::edge_colour(picture))};
   editor::TrackDocument document(files, picture.width, picture.height, looks.stack->width, looks.stack->height,
                                  editor::RoadMask(picture));
-  editor::run_editor(race, document, looks, drive);
+  editor::run_editor(race, document, looks, drive, picture_write);
   return 0;
 }
 

@@ -95,32 +95,20 @@ trackkit::Description description_of(const game::Track& track, const std::string
   return description;
 }
 
-// The description and the joined picture beside the folder, or neither: a failed open
-// leaves nothing behind that would refuse the next one.
-void write_beside(const TrackFiles& files, const std::string& text, const pictures::Pixels& picture,
-                  const std::string& data_path) {
+// The description beside the folder, read back as the editor reads it next.
+void write_description(const TrackFiles& files, const std::string& text, const std::string& data_path) {
   platform::replace_file(files.description, text);
-  const auto take_back = [&] {
-    std::error_code ignored;
-    fs::remove(platform::utf8_path(files.description), ignored);
-  };
   try {
-    trackkit::read_description(files.description);  // as the editor reads it next
+    trackkit::read_description(files.description);
   } catch (const FileError& error) {
-    take_back();
+    take_back_description(files);
     throw FileError(data_path, "places what the editor cannot show: " + error.problem());
-  }
-  try {
-    pictures::write_png_quickly(files.picture, picture);  // the window waits for it
-  } catch (...) {
-    take_back();
-    throw;
   }
 }
 
 }  // namespace
 
-TrackFiles open_track_folder(const std::string& track_dir, pictures::Pixels* joined) {
+OpenedTrack open_track_folder(const std::string& track_dir) {
   const fs::path folder = full_folder_path(platform::utf8_path(track_dir));
   const std::string maps_dir = platform::utf8_string(folder.parent_path());
   TrackFiles files;
@@ -147,9 +135,26 @@ TrackFiles open_track_folder(const std::string& track_dir, pictures::Pixels* joi
       files.name = listed->name;
     }
   }
-  write_beside(files, trackkit::description_text(description, maps_dir), picture, data_path);
-  if (joined) *joined = std::move(picture);
-  return files;
+  write_description(files, trackkit::description_text(description, maps_dir), data_path);
+  return {files, std::move(picture)};
+}
+
+void write_joined_picture(const TrackFiles& files, const pictures::Pixels& picture) {
+  try {
+    // The name was free when the folder was opened; the write comes a second or more later.
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(platform::utf8_path(files.picture), error)))
+      throw FileError(files.picture, "came there after the track folder was opened; it is left as it is");
+    pictures::write_png_quickly(files.picture, picture);
+  } catch (...) {
+    take_back_description(files);
+    throw;
+  }
+}
+
+void take_back_description(const TrackFiles& files) {
+  std::error_code ignored;
+  fs::remove(platform::utf8_path(files.description), ignored);
 }
 
 }  // namespace editor

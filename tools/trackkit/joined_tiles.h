@@ -9,9 +9,9 @@
 
 namespace trackkit {
 
-// The tiles of the folder joined, track.columns() × track.rows() of them. Throws
-// platform::FileError naming data.txt for a picture of no whole tile, or a tile that
-// cannot be used.
+// The tiles of the folder joined, track.columns() × track.rows() of them, each masked as
+// the race shows it (pictures::apply_mask_rule). Throws platform::FileError naming
+// data.txt for a picture of no whole tile, or a tile that cannot be used.
 pictures::Pixels joined_tiles(const std::string& track_dir, const game::Track& track);
 
 }  // namespace trackkit

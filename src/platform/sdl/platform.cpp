@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <future>
 
 #include "pictures/picture_batch.h"
@@ -223,6 +225,16 @@ void Platform::text(float x, float y, std::u16string_view text) {
 ImagePtr Platform::load_image(const std::string& path, int largest_side) {
   record_setup("load_image " + path);
   return make_image(path, decode_masked_picture(path, largest_side));
+}
+
+ImagePtr Platform::image_from(const std::string& name, const Pixels& pixels) {
+  record_setup("image_from " + name);
+  const std::size_t bytes = pixels.rgba.size();
+  DecodedPicture picture{
+      pixels.width, pixels.height, {static_cast<std::uint8_t*>(std::malloc(bytes)), {nullptr, bytes}}};
+  if (!picture.rgba) throw FileError(name, "too large for the memory that is left");
+  std::memcpy(picture.rgba.get(), pixels.rgba.data(), bytes);
+  return make_image(name, std::move(picture));
 }
 
 ImagePtr Platform::make_image(const std::string& path, DecodedPicture&& picture) {

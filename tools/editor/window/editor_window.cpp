@@ -9,6 +9,7 @@
 #include "editor/view.h"
 #include "platform/keys.h"
 #include "platform/mouse.h"
+#include "platform/utf8_path.h"
 
 namespace editor {
 namespace {
@@ -21,12 +22,16 @@ constexpr double kArrowPan = 12;  // screen pixels a frame while an arrow is hel
 
 class EditorLoop {
  public:
-  EditorLoop(game::Game& race, TrackDocument& document, const Looks& looks, TestDrive& drive)
+  EditorLoop(game::Game& race, TrackDocument& document, const Looks& looks, TestDrive& drive,
+             PictureWrite& picture_write)
       : p_(race.p),
         race_(race),
         document_(document),
         looks_(looks),
         drive_(drive),
+        picture_write_(picture_write),
+        writing_text_("Bild " + platform::utf8_string(platform::utf8_path(document.files().picture).filename()) +
+                      " wird gespeichert ..."),
         ideal_search_(drive.folder() / "ideallinie"),
         editing_(document) {
     fit();
@@ -41,9 +46,12 @@ class EditorLoop {
         keys();
       }
       take_ideal_line();
+      take_picture_failure();
       const IdealLine* line = ideal_ && ideal_version_ == document_.history().version() ? &*ideal_ : nullptr;
-      draw_editor(p_, looks_, {document_, editing_, view_, message_, asking_, line});
+      const std::string& message = message_.empty() && picture_write_.writing() ? writing_text_ : message_;
+      draw_editor(p_, looks_, {document_, editing_, view_, message, asking_, line});
       p_.flip();
+      picture_write_.start();  // once the track shows: on a busy machine the encoder would hold it up
       p_.wait_tick();
     }
   }
@@ -122,6 +130,7 @@ class EditorLoop {
 
   bool save() {
     try {
+      picture_write_.wait();  // the kit builds from the picture's file
       const std::optional<trackkit::BuildReport> built = document_.save();
       message_ = save_message(document_.files(), built);
       return true;
@@ -136,6 +145,7 @@ class EditorLoop {
 
   void test_drive() {
     try {
+      picture_write_.wait();
       drive_.race(race_, document_);
       message_ = "Zurück von der Probefahrt";
     } catch (const std::exception& error) {
@@ -147,6 +157,7 @@ class EditorLoop {
   void search_ideal_line() {
     if (ideal_search_.searching()) return;
     try {
+      picture_write_.wait();
       ideal_search_.start(document_);
       searched_version_ = document_.history().version();
       message_ = "Ideallinie wird gesucht (bis zu einer Minute) ...";
@@ -165,6 +176,11 @@ class EditorLoop {
     message_ = format_lap(*found);
     ideal_ = std::move(found);
     ideal_version_ = searched_version_;
+  }
+
+  void take_picture_failure() {
+    if (const std::optional<std::string> problem = picture_write_.failure())
+      message_ = "Bild nicht gespeichert: " + *problem + ". Strg+S versucht es noch einmal.";
   }
 
   static std::string format_lap(const IdealLine& line) {
@@ -196,6 +212,8 @@ class EditorLoop {
   TrackDocument& document_;
   const Looks& looks_;
   TestDrive& drive_;
+  PictureWrite& picture_write_;
+  const std::string writing_text_;  // the status line while the picture is written
   IdealLineSearch ideal_search_;
   std::optional<IdealLine> ideal_;
   long ideal_version_ = -1, searched_version_ = -1;  // what was placed when it was searched
@@ -208,8 +226,9 @@ class EditorLoop {
 
 }  // namespace
 
-void run_editor(game::Game& race, TrackDocument& document, const Looks& looks, TestDrive& drive) {
-  EditorLoop(race, document, looks, drive).run();
+void run_editor(game::Game& race, TrackDocument& document, const Looks& looks, TestDrive& drive,
+                PictureWrite& picture_write) {
+  EditorLoop(race, document, looks, drive, picture_write).run();
 }
 
 }  // namespace editor
