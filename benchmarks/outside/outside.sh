@@ -30,8 +30,8 @@ done
 tunables="$(sed -n 's/^export GLIBC_TUNABLES="\([^$"]*\).*/\1/p' "$root/play.sh")"
 [ -n "$tunables" ] || { echo "no GLIBC_TUNABLES in $root/play.sh" >&2; exit 1; }
 # The menu starts on the first track of maps/maps.txt (two lines each after the count and
-# the unlocked count); Right moves one on.
-rights=$(awk -v track="$track" 'NR > 2 && (NR - 3) % 2 == 0 && $0 == track { print (NR - 3) / 2; exit }' \
+# the unlocked count, with Windows line ends); Right moves one on.
+rights=$(awk -v track="$track" '{ sub(/\r$/, "") } NR > 2 && (NR - 3) % 2 == 0 && $0 == track { print (NR - 3) / 2; exit }' \
   "$build/maps/maps.txt")
 [ -n "$rights" ] || { echo "$track is not in $build/maps/maps.txt" >&2; exit 1; }
 
@@ -63,7 +63,7 @@ presents() { grep -c '^present' "$1" || true; }
 # Waits until LOG holds a present whose band is drawn (not black), for at most 60 s.
 wait_for_drawn_present() {
   for _ in $(seq 600); do
-    awk '$1 == "present" && $3 > 0 { found = 1; exit } END { exit !found }' "$1" && return 0
+    awk '$1 == "present" && $3 > 0 { found = 1; exit } END { exit !found }' "$1" 2>/dev/null && return 0
     sleep 0.1
   done
   echo "no drawn frame in 60 s" >&2
@@ -229,7 +229,7 @@ editor_figures() {
       if (!window) window = $2
       if ($4 != checksum) { checksum = $4; since = $2; screens++ }
     }
-    END { printf "%.1f %.1f %d\n", (window - exec_at) / 1e6, (since - exec_at) / 1e6, screens - 1 }' "$log"
+    END { printf "%.1f %.1f %d\n", (window - exec_at) / 1e6, (since - exec_at) / 1e6, screens - 1 }' "$1"
 }
 
 # min / median / max of the numbers on standard input
@@ -273,7 +273,7 @@ for index in "${!variants[@]}"; do
   variant="${variants[$index]}"
   environment=(-u GLIBC_TUNABLES)
   [ -n "$variant" ] && environment=("GLIBC_TUNABLES=$variant")
-  env "${environment[@]}" "$build/benchmarks/track_loading" 2 >"$work/track_loading-$index" 2>&1
+  env "${environment[@]}" "$build/benchmarks/track_loading" 3 >"$work/track_loading-$index" 2>&1
   env "${environment[@]}" "$build/benchmarks/race_pacing" "$race_seconds" >"$work/race_pacing-$index" 2>&1
 done
 figure() { sed -n "s/^  $2 *\([0-9.]*\) .*/\1/p" "$1"; }
@@ -292,13 +292,14 @@ for index in "${!variants[@]}"; do
   loading="$work/track_loading-$index"
   decode=$(figure "$loading" "plain libjpeg decode, one thread")
   inside_p99=$(sed -n 's/.* p99 \([0-9.]*\) ms.*/\1/p' "$work/race_pacing-$index")
-  echo "  beside the in-process benchmarks (track_loading 2 rounds, race_pacing $race_seconds s; outside: the median):"
+  echo "  beside the in-process benchmarks (track_loading 3 rounds, race_pacing $race_seconds s; outside: the median):"
   printf '    %-20s %9s %11s %7s\n' "" outside in-process ratio
   compare() { awk -v what="$1" -v out="$2" -v in_="$3" 'BEGIN {
-    printf "    %-20s %9.1f %11.1f %7.2f\n", what, out, in_, in_ > 0 ? out / in_ : 0 }'; }
+    printf "    %-20s %9.1f %11.1f %7.2f\n", what, out, in_, (in_ > 0 ? out / in_ : 0) }'; }
   compare "first menu frame" "$(results_column 3 | median)" "$(figure "$loading" "first menu frame, window")"
   compare "first race load" "$(results_column 4 | median)" "$(figure "$loading" "game load, window, cold")"
   compare "second race load" "$(results_column 5 | median)" "$(figure "$loading" "game load, window, warm")"
   compare "race p99" "$(results_column 9 | median)" "$inside_p99"
-  compare "first load / decode" "$(results_column 4 | median)" "$decode"
+  awk -v load="$(results_column 4 | median)" -v decode="$decode" 'BEGIN {
+    printf "  first race load / plain libjpeg decode (%.1f ms, one thread): %.2f (goal <= 1.2)\n", decode, load / decode }'
 done
