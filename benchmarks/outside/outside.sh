@@ -269,6 +269,7 @@ done
 sed -n 's/^Kurvenjagd: \(drawing with .*\)/renderer: \1/p' "$work/stderr" | sort -u
 
 # The in-process benchmarks, once each way, with their headline figures.
+inside_start="$(loadavg)"
 for index in "${!variants[@]}"; do
   variant="${variants[$index]}"
   environment=(-u GLIBC_TUNABLES)
@@ -279,6 +280,7 @@ done
 figure() { sed -n "s/^  $2 *\([0-9.]*\) .*/\1/p" "$1"; }
 
 echo
+echo "in-process benchmarks: load average $inside_start -> $(loadavg)"
 echo "load average at end: $(loadavg)"
 for index in "${!variants[@]}"; do
   results_column() { awk -v variant="$index" -v field="$1" '$1 == variant { print $field }' "$results"; }
@@ -292,7 +294,8 @@ for index in "${!variants[@]}"; do
   loading="$work/track_loading-$index"
   decode=$(figure "$loading" "plain libjpeg decode, one thread")
   inside_p99=$(sed -n 's/.* p99 \([0-9.]*\) ms.*/\1/p' "$work/race_pacing-$index")
-  echo "  beside the in-process benchmarks (track_loading 3 rounds, race_pacing $race_seconds s; outside: the median):"
+  echo "  beside the in-process benchmarks (outside: the median; in-process: track_loading's best of 3 rounds, window"
+  echo "  cold and warm, and race_pacing's $race_seconds s on Waldring):"
   printf '    %-20s %9s %11s %7s\n' "" outside in-process ratio
   compare() { awk -v what="$1" -v out="$2" -v in_="$3" 'BEGIN {
     printf "    %-20s %9.1f %11.1f %7.2f\n", what, out, in_, (in_ > 0 ? out / in_ : 0) }'; }
