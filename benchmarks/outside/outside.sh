@@ -240,6 +240,7 @@ spread() {
 }
 
 median() { spread | awk -F' / ' '{ print $2 }'; }
+least() { sort -g | head -n1; }
 
 variants=("$tunables" "")
 variant_name() { [ -n "$1" ] && echo "as the launchers start it (GLIBC_TUNABLES=$1)" || echo "started directly (no GLIBC_TUNABLES)"; }
@@ -294,15 +295,18 @@ for index in "${!variants[@]}"; do
   loading="$work/track_loading-$index"
   decode=$(figure "$loading" "plain libjpeg decode, one thread")
   inside_p99=$(sed -n 's/.* p99 \([0-9.]*\) ms.*/\1/p' "$work/race_pacing-$index")
-  echo "  beside the in-process benchmarks (outside: the median; in-process: track_loading's best of 3 rounds, window"
-  echo "  cold and warm, and race_pacing's $race_seconds s on Waldring):"
-  printf '    %-20s %9s %11s %7s\n' "" outside in-process ratio
-  compare() { awk -v what="$1" -v out="$2" -v in_="$3" 'BEGIN {
-    printf "    %-20s %9.1f %11.1f %7.2f\n", what, out, in_, (in_ > 0 ? out / in_ : 0) }'; }
-  compare "first menu frame" "$(results_column 3 | median)" "$(figure "$loading" "first menu frame, window")"
-  compare "first race load" "$(results_column 4 | median)" "$(figure "$loading" "game load, window, cold")"
-  compare "second race load" "$(results_column 5 | median)" "$(figure "$loading" "game load, window, warm")"
-  compare "race p99" "$(results_column 9 | median)" "$inside_p99"
+  echo "  beside the in-process benchmarks (track_loading's best of 3 rounds, window cold and warm, and"
+  echo "  race_pacing's $race_seconds s on Waldring), and the ratios of the outside median and best to them:"
+  printf '    %-20s %8s %8s %11s %8s %8s\n' "" median best in-process median/ best/
+  compare() {
+    awk -v what="$1" -v median="$(results_column "$2" | median)" -v best="$(results_column "$2" | least)" -v in_="$3" \
+      'BEGIN { printf "    %-20s %8.1f %8.1f %11.1f %8.2f %8.2f\n", what, median, best, in_,
+               (in_ > 0 ? median / in_ : 0), (in_ > 0 ? best / in_ : 0) }'
+  }
+  compare "first menu frame" 3 "$(figure "$loading" "first menu frame, window")"
+  compare "first race load" 4 "$(figure "$loading" "game load, window, cold")"
+  compare "second race load" 5 "$(figure "$loading" "game load, window, warm")"
+  compare "race p99" 9 "$inside_p99"
   awk -v load="$(results_column 4 | median)" -v decode="$decode" 'BEGIN {
-    printf "  first race load / plain libjpeg decode (%.1f ms, one thread): %.2f (goal <= 1.2)\n", decode, load / decode }'
+    printf "  first race load / plain libjpeg decode (%.1f ms, one thread): %.2f (goal <= 1.2)\n", decode, (decode > 0 ? load / decode : 0) }'
 done
