@@ -74,9 +74,11 @@ wait_for_drawn_present() {
 # number FROM: while it waits for a key it presents nothing, so that screen is the last
 # present, 1 s ago, and the load before it left a gap of at least 50 ms (a menu frame
 # comes every 16.7 ms). Prints that present's number; the loading notice is the one
-# before, as the load itself presents nothing in between.
+# before, as the load itself presents nothing in between. Looks first after 1 s, so as
+# not to take the load's time.
 wait_for_loaded_screen() {
   local log="$1" from="$2" quiet=0 last=-1 count
+  sleep 1
   for _ in $(seq 600); do
     sleep 0.1
     count=$(presents "$log")
@@ -91,11 +93,16 @@ wait_for_loaded_screen() {
   return 1
 }
 
-# Ends the program started as PID (SDL turns SIGTERM into a quit), or kills it after 10 s.
+# Ends the program started as PID (SDL turns SIGTERM into a quit), or kills it after 10 s,
+# and forgets it, so the cleanup never signals a later process given the same number.
 stop() {
   kill "$1" 2>/dev/null || true
-  for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
+  for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
   kill -KILL "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+  local kept=() pid
+  for pid in "${pids[@]}"; do [ "$pid" = "$1" ] || kept+=("$pid"); done
+  pids=("${kept[@]}")
 }
 
 # Starts PROGRAM [ARGUMENT...] through the launcher from the repository's root, as
