@@ -72,6 +72,12 @@ long read_some(Handle file, char* to, unsigned count) { return long(read(file, t
 void close_file(Handle file) { close(file); }
 #endif
 
+#ifdef _WIN32
+void advise_reading_soon(Handle) {}  // Windows has no such advice for a file read whole
+#else
+void advise_reading_soon(Handle file) { posix_fadvise(file, 0, 0, POSIX_FADV_WILLNEED); }
+#endif
+
 std::string read_open_file(const std::string& path, Handle file, std::uintmax_t largest) {
   std::uintmax_t size = 0;
   if (!is_regular(file, size)) throw FileError(path, "is a pipe, a device or a folder, not a file");
@@ -280,6 +286,14 @@ std::string line_bytes(std::u16string_view text) {
   for (char16_t unit : text) bytes.push_back(char(unit & 0xff));
   bytes += "\r\n";
   return bytes;
+}
+
+void expect_read(const std::string& path) {
+  const Handle file = open_for_reading(located(path));
+  if (file < 0) return;
+  std::uintmax_t size = 0;
+  if (is_regular(file, size)) advise_reading_soon(file);
+  close_file(file);
 }
 
 std::string read_file(const std::string& path, std::uintmax_t largest) {

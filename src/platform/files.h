@@ -80,6 +80,12 @@ void check_inside(const std::string& path, const std::string& folder);
 
 bool file_exists(const std::string& path);
 
+// Tells the system that the file will be read soon, so that it fetches the file from the
+// disk while other work goes on: asked for many files at once, it fetches them side by
+// side instead of one after the other as they are read. A file that cannot be opened is
+// left to the read to report.
+void expect_read(const std::string& path);
+
 // The folder that holds `path`, as a full path for messages ("/home/anna/Kurvenjagd/maps/oval").
 std::string full_folder_of(const std::string& path);
 

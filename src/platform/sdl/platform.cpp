@@ -15,6 +15,7 @@
 #include "pictures/picture_batch.h"
 #include "pictures/pictures.h"
 #include "platform/file_error.h"
+#include "platform/files.h"
 #include "platform/sdl/font_texture.h"
 #include "platform/sdl/on_frame.h"
 #include "platform/sdl/renderer.h"
@@ -264,8 +265,19 @@ ImagePtr Platform::make_image(const std::string& path, DecodedPicture&& picture)
   return image;
 }
 
+namespace {
+
+// A batch's files fetched from the disk together while the first ones decode: after the
+// machine has been idle for a while they may no longer be in memory.
+std::vector<PictureRequest> with_reads_expected(std::vector<PictureRequest> pictures) {
+  for (const PictureRequest& picture : pictures) expect_read(picture.path);
+  return pictures;
+}
+
+}  // namespace
+
 ImageBatch::ImageBatch(Platform& platform, std::vector<PictureRequest> pictures)
-    : platform_(platform), decoding_(std::make_unique<PictureBatch>(std::move(pictures))) {}
+    : platform_(platform), decoding_(std::make_unique<PictureBatch>(with_reads_expected(std::move(pictures)))) {}
 ImageBatch::ImageBatch(ImageBatch&&) noexcept = default;
 ImageBatch::~ImageBatch() = default;
 
