@@ -226,10 +226,6 @@ int main(int argc, char** argv) {
 
   std::printf("Alpenschleife, %d x %d: %zu distinct JPEG pictures (tiles and filler) + the barrier PNG\n", width,
               height, jpegs.size());
-  // The launchers set it for the game (huge pages for the pictures); the game processes here inherit it.
-  const char* tunables = std::getenv("GLIBC_TUNABLES");
-  std::printf("GLIBC_TUNABLES: %s\n",
-              tunables && *tunables ? tunables : "(none: as the game started without a launcher)");
   std::printf(
       "best of %d rounds, milliseconds (cold: a fresh process's first load; warm: the best of its next %d;\n"
       "CPU: the range over the rounds of the milliseconds all the process's threads ran):\n",

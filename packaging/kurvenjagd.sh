@@ -138,9 +138,4 @@ if [ "${1:-}" = "--install-desktop-entry" ]; then
 fi
 check_c_library
 check_display_libraries
-# Where the system leaves huge pages to each program, glibc then puts the heap on 2 MiB
-# pages, and every picture below 4 MiB on the heap rather than in a mapping of its own:
-# the first race's 100 MB of track pictures take the kernel some 500 page faults instead
-# of 25 000, and the first track loads sooner. Other systems ignore it.
-export GLIBC_TUNABLES="glibc.malloc.hugetlb=1:glibc.malloc.mmap_threshold=4194304${GLIBC_TUNABLES:+:$GLIBC_TUNABLES}"
 exec "$here/kurvenjagd" "$@"

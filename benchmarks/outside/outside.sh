@@ -2,9 +2,9 @@
 # The game and the editor timed from outside, as a player meets them: the real programs
 # in a real window under Xvfb, driven with xdotool's key presses, each frame timestamped
 # as it is presented (libpresent_clock.so preloaded) and each start timed from just before
-# the program was started (timed_exec). Each run starts the game once as the launchers do
-# (with their GLIBC_TUNABLES) and once directly, and the editor on a fresh copy of the
-# largest track's folder; then the in-process benchmarks run once each way for comparison.
+# the program was started (timed_exec). Each run starts the game as the launchers do (they
+# only exec it) and the editor on a fresh copy of the largest track's folder; then the
+# in-process benchmarks run once for comparison.
 #
 #   benchmarks/outside/outside.sh [BUILD_DIR] [RUNS]     (default: build 3)
 #
@@ -26,9 +26,6 @@ for file in "$shim" "$launcher" "$game" "$editor" "$build/benchmarks/track_loadi
   "$build/maps/$track/data.txt"; do
   [ -e "$file" ] || { echo "missing $file: build the targets named in $0" >&2; exit 1; }
 done
-# The launchers' setting, as play.sh exports it.
-tunables="$(sed -n 's/^export GLIBC_TUNABLES="\([^$"]*\).*/\1/p' "$root/play.sh")"
-[ -n "$tunables" ] || { echo "no GLIBC_TUNABLES in $root/play.sh" >&2; exit 1; }
 # The menu starts on the first track of maps/maps.txt (two lines each after the count and
 # the unlocked count, with Windows line ends); Right moves one on.
 rights=$(awk -v track="$track" '{ sub(/\r$/, "") } NR > 2 && (NR - 3) % 2 == 0 && $0 == track { print (NR - 3) / 2; exit }' \
@@ -106,14 +103,11 @@ stop() {
 }
 
 # Starts PROGRAM [ARGUMENT...] through the launcher from the repository's root, as
-# play.sh does, with the variant's GLIBC_TUNABLES ("" for none) and its presents logged to
-# LOG; sets $started to its process id.
+# play.sh does, with its presents logged to LOG; sets $started to its process id.
 start() {
-  local variant="$1" log="$2"
-  shift 2
-  local environment=(-u GLIBC_TUNABLES)
-  [ -n "$variant" ] && environment=("GLIBC_TUNABLES=$variant")
-  (cd "$root" && exec env "${environment[@]}" PRESENT_CLOCK_LOG="$log" LD_PRELOAD="$shim" \
+  local log="$1"
+  shift
+  (cd "$root" && exec env PRESENT_CLOCK_LOG="$log" LD_PRELOAD="$shim" \
     "$launcher" "$log" "$@" 2>>"$work/stderr") &
   started=$!
   pids+=("$started")
@@ -150,8 +144,8 @@ drive() {
 # and S again for a second load. Sets $first and $second to the present numbers of the
 # two track-loaded screens.
 play() {
-  local variant="$1" log="$2" before
-  start "$variant" "$log" "$game"
+  local log="$1" before
+  start "$log" "$game"
   wait_for_drawn_present "$log"
   find_window '^Kurvenjagd$'
   sleep 1
@@ -209,11 +203,11 @@ game_figures() {
 # settles on: the band through the middle of the frame the same for the last 2 s.
 # Leaves the presents in LOG.
 open_in_editor() {
-  local variant="$1" log="$2" copy="$work/editor-copy"
+  local log="$1" copy="$work/editor-copy"
   rm -rf "$copy"
   mkdir -p "$copy/maps"
   cp -r "$build/maps/$track" "$build/maps/maps.txt" "$copy/maps/"
-  start "$variant" "$log" "$editor" "$copy/maps/$track"
+  start "$log" "$editor" "$copy/maps/$track"
   local settled=""
   for _ in $(seq 600); do
     sleep 0.2
@@ -249,71 +243,58 @@ spread() {
 median() { spread | awk -F' / ' '{ print $2 }'; }
 least() { sort -g | head -n1; }
 
-variants=("$tunables" "")
-variant_name() { [ -n "$1" ] && echo "as the launchers start it (GLIBC_TUNABLES=$1)" || echo "started directly (no GLIBC_TUNABLES)"; }
-
-echo "Outside benchmark: $track, $runs run(s) each way, build $build, display $DISPLAY"
+echo "Outside benchmark: $track, $runs run(s), build $build, display $DISPLAY"
 echo "transparent huge pages: $(cat /sys/kernel/mm/transparent_hugepage/enabled 2>/dev/null || echo unknown)"
 echo "load average at start: $(loadavg)"
 results="$work/results"
 for run in $(seq "$runs"); do
-  for index in "${!variants[@]}"; do
-    variant="${variants[$index]}"
-    at_start="$(loadavg)"
-    log="$work/game-$run-$index.log"
-    play "$variant" "$log"
-    read -r window menu load1 load2 count fps median p99 worst < <(game_figures "$log" "$first" "$second")
-    editor_log="$work/editor-$run-$index.log"
-    open_in_editor "$variant" "$editor_log"
-    read -r editor_window editor_track screens < <(editor_figures "$editor_log")
-    echo "$index $window $menu $load1 $load2 $count $fps $median $p99 $worst $editor_window $editor_track" >>"$results"
-    echo
-    echo "run $run, $(variant_name "$variant"); load average $at_start -> $(loadavg)"
-    echo "  game: first present $window ms, first menu frame $menu ms, first race load $load1 ms, second load $load2 ms"
-    echo "  race, $race_seconds s: $count intervals, $fps fps, median $median ms, p99 $p99 ms, worst $worst ms"
-    echo "  editor: first present $editor_window ms, the screen it settles on $editor_track ms ($screens other screens before)"
-  done
+  at_start="$(loadavg)"
+  log="$work/game-$run.log"
+  play "$log"
+  read -r window menu load1 load2 count fps median p99 worst < <(game_figures "$log" "$first" "$second")
+  editor_log="$work/editor-$run.log"
+  open_in_editor "$editor_log"
+  read -r editor_window editor_track screens < <(editor_figures "$editor_log")
+  echo "$window $menu $load1 $load2 $count $fps $median $p99 $worst $editor_window $editor_track" >>"$results"
+  echo
+  echo "run $run; load average $at_start -> $(loadavg)"
+  echo "  game: first present $window ms, first menu frame $menu ms, first race load $load1 ms, second load $load2 ms"
+  echo "  race, $race_seconds s: $count intervals, $fps fps, median $median ms, p99 $p99 ms, worst $worst ms"
+  echo "  editor: first present $editor_window ms, the screen it settles on $editor_track ms ($screens other screens before)"
 done
 sed -n 's/^Kurvenjagd: \(drawing with .*\)/renderer: \1/p' "$work/stderr" | sort -u
 
-# The in-process benchmarks, once each way, with their headline figures.
+# The in-process benchmarks, with their headline figures.
 inside_start="$(loadavg)"
-for index in "${!variants[@]}"; do
-  variant="${variants[$index]}"
-  environment=(-u GLIBC_TUNABLES)
-  [ -n "$variant" ] && environment=("GLIBC_TUNABLES=$variant")
-  env "${environment[@]}" "$build/benchmarks/track_loading" 3 >"$work/track_loading-$index" 2>&1
-  env "${environment[@]}" "$build/benchmarks/race_pacing" "$race_seconds" >"$work/race_pacing-$index" 2>&1
-done
+"$build/benchmarks/track_loading" 3 >"$work/track_loading" 2>&1
+"$build/benchmarks/race_pacing" "$race_seconds" >"$work/race_pacing" 2>&1
 figure() { sed -n "s/^  $2 *\([0-9.]*\) .*/\1/p" "$1"; }
 
 echo
 echo "in-process benchmarks: load average $inside_start -> $(loadavg)"
 echo "load average at end: $(loadavg)"
-for index in "${!variants[@]}"; do
-  results_column() { awk -v variant="$index" -v field="$1" '$1 == variant { print $field }' "$results"; }
-  echo
-  echo "$(variant_name "${variants[$index]}"), milliseconds, min / median / max of $runs run(s):"
-  printf '  %-28s %s\n' "first present" "$(results_column 2 | spread)" "first menu frame" "$(results_column 3 | spread)" \
-    "first race load" "$(results_column 4 | spread)" "second race load" "$(results_column 5 | spread)" \
-    "race frames a second" "$(results_column 7 | spread)" "race median" "$(results_column 8 | spread)" \
-    "race p99" "$(results_column 9 | spread)" "race worst" "$(results_column 10 | spread)" \
-    "editor: first present" "$(results_column 11 | spread)" "editor: settled screen" "$(results_column 12 | spread)"
-  loading="$work/track_loading-$index"
-  decode=$(figure "$loading" "plain libjpeg decode, one thread")
-  inside_p99=$(sed -n 's/.* p99 \([0-9.]*\) ms.*/\1/p' "$work/race_pacing-$index")
-  echo "  beside the in-process benchmarks (track_loading's best of 3 rounds, window cold and warm, and"
-  echo "  race_pacing's $race_seconds s on Waldring), and the ratios of the outside median and best to them:"
-  printf '    %-20s %8s %8s %11s %8s %8s\n' "" median best in-process median/ best/
-  compare() {
-    awk -v what="$1" -v median="$(results_column "$2" | median)" -v best="$(results_column "$2" | least)" -v in_="$3" \
-      'BEGIN { printf "    %-20s %8.1f %8.1f %11.1f %8.2f %8.2f\n", what, median, best, in_,
-               (in_ > 0 ? median / in_ : 0), (in_ > 0 ? best / in_ : 0) }'
-  }
-  compare "first menu frame" 3 "$(figure "$loading" "first menu frame, window")"
-  compare "first race load" 4 "$(figure "$loading" "game load, window, cold")"
-  compare "second race load" 5 "$(figure "$loading" "game load, window, warm")"
-  compare "race p99" 9 "$inside_p99"
-  awk -v load="$(results_column 4 | median)" -v decode="$decode" 'BEGIN {
-    printf "  first race load / plain libjpeg decode (%.1f ms, one thread): %.2f (goal <= 1.2)\n", decode, (decode > 0 ? load / decode : 0) }'
-done
+results_column() { awk -v field="$1" '{ print $field }' "$results"; }
+echo
+echo "milliseconds, min / median / max of $runs run(s):"
+printf '  %-28s %s\n' "first present" "$(results_column 1 | spread)" "first menu frame" "$(results_column 2 | spread)" \
+  "first race load" "$(results_column 3 | spread)" "second race load" "$(results_column 4 | spread)" \
+  "race frames a second" "$(results_column 6 | spread)" "race median" "$(results_column 7 | spread)" \
+  "race p99" "$(results_column 8 | spread)" "race worst" "$(results_column 9 | spread)" \
+  "editor: first present" "$(results_column 10 | spread)" "editor: settled screen" "$(results_column 11 | spread)"
+loading="$work/track_loading"
+decode=$(figure "$loading" "plain libjpeg decode, one thread")
+inside_p99=$(sed -n 's/.* p99 \([0-9.]*\) ms.*/\1/p' "$work/race_pacing")
+echo "  beside the in-process benchmarks (track_loading's best of 3 rounds, window cold and warm, and"
+echo "  race_pacing's $race_seconds s on Waldring), and the ratios of the outside median and best to them:"
+printf '    %-20s %8s %8s %11s %8s %8s\n' "" median best in-process median/ best/
+compare() {
+  awk -v what="$1" -v median="$(results_column "$2" | median)" -v best="$(results_column "$2" | least)" -v in_="$3" \
+    'BEGIN { printf "    %-20s %8.1f %8.1f %11.1f %8.2f %8.2f\n", what, median, best, in_,
+             (in_ > 0 ? median / in_ : 0), (in_ > 0 ? best / in_ : 0) }'
+}
+compare "first menu frame" 2 "$(figure "$loading" "first menu frame, window")"
+compare "first race load" 3 "$(figure "$loading" "game load, window, cold")"
+compare "second race load" 4 "$(figure "$loading" "game load, window, warm")"
+compare "race p99" 8 "$inside_p99"
+awk -v load="$(results_column 3 | median)" -v decode="$decode" 'BEGIN {
+  printf "  first race load / plain libjpeg decode (%.1f ms, one thread): %.2f (goal <= 1.2)\n", decode, (decode > 0 ? load / decode : 0) }'
