@@ -72,12 +72,6 @@ long read_some(Handle file, char* to, unsigned count) { return long(read(file, t
 void close_file(Handle file) { close(file); }
 #endif
 
-#ifdef _WIN32
-void advise_reading_soon(Handle) {}  // Windows has no such advice for a file read whole
-#else
-void advise_reading_soon(Handle file) { posix_fadvise(file, 0, 0, POSIX_FADV_WILLNEED); }
-#endif
-
 std::string read_open_file(const std::string& path, Handle file, std::uintmax_t largest) {
   std::uintmax_t size = 0;
   if (!is_regular(file, size)) throw FileError(path, "is a pipe, a device or a folder, not a file");
@@ -289,11 +283,15 @@ std::string line_bytes(std::u16string_view text) {
 }
 
 void expect_read(const std::string& path) {
+#ifdef _WIN32
+  (void)path;  // Windows takes no such advice for a whole file
+#else
   const Handle file = open_for_reading(located(path));
   if (file < 0) return;
   std::uintmax_t size = 0;
-  if (is_regular(file, size)) advise_reading_soon(file);
+  if (is_regular(file, size)) posix_fadvise(file, 0, 0, POSIX_FADV_WILLNEED);
   close_file(file);
+#endif
 }
 
 std::string read_file(const std::string& path, std::uintmax_t largest) {
