@@ -8,7 +8,6 @@
 #include <stdexcept>
 
 #include "common/arguments.h"
-#include "game/race/physics.h"
 #include "game/state/text_rules.h"
 #include "game/state/track_format.h"
 #include "par/flying_lap.h"
@@ -69,7 +68,7 @@ int par_command(const std::vector<std::string>& args, std::ostream& out, std::os
   std::future<double> bound = std::async(std::launch::async, [&track] { return shortest_lap(track); });
   const Guide guide = lap_guide(track);
   const double bound_route = bound.get();
-  const double bound_seconds = bound_route / double(game::physics::kTopSpeed) / 60.0;
+  const double bound_seconds = bound_route / kFastestStep / 60.0;
 
   SearchSettings settings;
   const auto progress = [&](int lap, int frame) {
@@ -98,8 +97,7 @@ int par_command(const std::vector<std::string>& args, std::ostream& out, std::os
   out << "  splits: square 1 to 2 " << seconds(proven.split_ms[0] / 1000.0) << ", 2 to 3 "
       << seconds(proven.split_ms[1] / 1000.0) << ", 3 to 1 " << seconds(proven.split_ms[2] / 1000.0) << "\n";
   out << "  lower bound " << seconds(bound_seconds) << " (route of " << std::lround(bound_route) << " px at "
-      << game::physics::kTopSpeed << " px a frame, turning ignored); par / bound "
-      << seconds(proven.best / bound_seconds) << "\n";
+      << kFastestStep << " px a frame, turning ignored); par / bound " << seconds(proven.best / bound_seconds) << "\n";
   out << "  medals: author " << trackkit::medal_text(medals.author_ms) << ", gold "
       << trackkit::medal_text(medals.gold_ms) << ", silver " << trackkit::medal_text(medals.silver_ms) << ", bronze "
       << trackkit::medal_text(medals.bronze_ms) << "\n";

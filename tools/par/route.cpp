@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <queue>
 #include <utility>
 
@@ -59,17 +60,18 @@ struct Step {
   float length;
 };
 
+constexpr int kMoves[16][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1},   {1, -1},  {-1, 1}, {-1, -1},
+                               {2, 1}, {1, 2}, {-1, 2}, {-2, 1}, {-2, -1}, {-1, -2}, {1, -2}, {2, -1}};
+
 // Shortest routes back from the seeded cells (their value is what remains from there).
 // Steps go between free cells only; every tyre stack closes a band many cells wide, so no
 // step jumps one.
 std::vector<float> spread(const CellGrid& grid, std::vector<float> distance) {
   static const std::array<Step, 16> steps = [] {
-    const int moves[16][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1},   {1, -1},  {-1, 1}, {-1, -1},
-                              {2, 1}, {1, 2}, {-1, 2}, {-2, 1}, {-2, -1}, {-1, -2}, {1, -2}, {2, -1}};
     std::array<Step, 16> made{};
     for (std::size_t i = 0; i < 16; ++i)
-      made[i] = {moves[i][0], moves[i][1],
-                 float(std::sqrt(double(moves[i][0] * moves[i][0] + moves[i][1] * moves[i][1])))};
+      made[i] = {kMoves[i][0], kMoves[i][1],
+                 float(std::sqrt(double(kMoves[i][0] * kMoves[i][0] + kMoves[i][1] * kMoves[i][1])))};
     return made;
   }();
   using Entry = std::pair<float, std::size_t>;
@@ -114,6 +116,15 @@ std::vector<float> seeded(const CellGrid& grid, const Box& box, const std::vecto
 }
 
 }  // namespace
+
+double grid_detour() {
+  std::vector<double> angles;
+  for (const auto& move : kMoves) angles.push_back(std::atan2(double(move[1]), double(move[0])));
+  std::sort(angles.begin(), angles.end());
+  double widest = angles.front() + 2 * std::numbers::pi - angles.back();
+  for (std::size_t i = 1; i < angles.size(); ++i) widest = std::max(widest, angles[i] - angles[i - 1]);
+  return 1 / std::cos(widest / 2);
+}
 
 LapRoute lap_route(const CellGrid& grid, const Touch& touch) {
   LapRoute route;

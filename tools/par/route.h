@@ -1,8 +1,8 @@
 #pragma once
 // The shortest route of the car's centre round a lap: from touching the start/finish
 // square, touching squares 2, 3 and 1 in that order, through the cells where the car may
-// be. Distances run in 16 directions between cell centres, so a route is at most 3 %
-// longer than the straight line it stands for.
+// be. Distances run in 16 directions between cell centres, so a route is up to 2.75 %
+// longer than the straight line it stands for (grid_detour).
 #include <array>
 #include <vector>
 
@@ -41,6 +41,12 @@ struct LapRoute {
 };
 
 constexpr float kNoRoute = 1e30f;
+
+// The most a route over the grid's steps is longer than the straight line it follows. A
+// line at angle t between two neighbouring step directions a gap g apart goes as a steps
+// one way and b the other; the sine rule gives a + b = cos(g / 2 - t) / cos(g / 2) times
+// its length, at most 1 / cos(g / 2) halfway between them. The widest gap decides.
+double grid_detour();
 
 // A cell counts as touching a square when any point of it does.
 LapRoute lap_route(const CellGrid& grid, const Touch& touch);

@@ -1,7 +1,8 @@
 #pragma once
 // The grids of the car's centre round a track: one the solver steers by, which keeps
 // clear of every place where the box might touch a tyre stack, and one for the lower
-// bound, which opens every place where the box might pass one.
+// bound, which opens every place a lap's frames might pass.
+#include "game/race/physics.h"
 #include "par/search.h"
 
 namespace par {
@@ -16,8 +17,13 @@ Box square_reach(int x, int y, double widen);
 // Cells of four pixels, closed wherever a part of them might touch a barrier.
 Guide lap_guide(const TrackRun& track);
 
-// The shortest route round a lap through every place the rules leave open, on cells of
-// two pixels: a route of the car's centre no driver can beat.
+// The farthest the car moves in a frame: Up adds a throttle step to any speed below the
+// top speed, so held it settles a little above it.
+constexpr double kFastestStep = double(game::physics::kTopSpeed) + double(game::physics::kThrottleStep);
+
+// The shortest route round a lap through every place the rules leave open, found on cells
+// of two pixels and taken down by what the cells might add: no lap of the car's centre
+// that keeps off the tyre stacks is shorter. kNoRoute: no lap at all.
 double shortest_lap(const TrackRun& track);
 
 }  // namespace par
