@@ -28,18 +28,6 @@ std::vector<Box> barriers(const TrackRun& track, double widen) {
   return reach;
 }
 
-// Each edge moved in to the nearest line through cell centres.
-Box inside_on_centres(const Box& box, const CellGrid& grid) {
-  const auto line = [&](double edge, double origin, double (*round)(double)) {
-    const double first = origin + grid.cell / 2;
-    return first + round((edge - first) / grid.cell) * grid.cell;
-  };
-  const auto up = [](double value) { return std::ceil(value); };
-  const auto down = [](double value) { return std::floor(value); };
-  return {line(box.left, grid.left, up), line(box.top, grid.top, up), line(box.right, grid.left, down),
-          line(box.bottom, grid.top, down)};
-}
-
 Touch squares(const TrackRun& track, double widen) {
   Touch touch{};
   for (std::size_t k = 0; k < 3; ++k) touch[k] = square_reach(track.track.Area[k].x, track.track.Area[k].y, widen);
@@ -68,25 +56,16 @@ Guide lap_guide(const TrackRun& track) {
   return {std::move(grid), std::move(route)};
 }
 
-// A lap's frames step from place to place, each outside every stack's reach, so the
-// route through them is one no shorter lap beats. Shrinking each reach and moving its
-// edges onto the cells' centres turns the route into one on the grid:
-// - A step is at most kFastestStep long and a reach is wider, so a step can only cut off
-//   a corner of it, a triangle of legs a and b with a² + b² ≤ kFastestStep²; its every
-//   point lies within kFastestStep / 2^1.5 of one of the two edges.
-// - The shortest route round the shrunk reaches bends only at their corners, now cell
-//   centres, and between them runs straight through cells it passes: the grid follows
-//   it with the two step directions round its own, at most grid_detour() times as long.
-// - Where it touches a square it is moved to the nearest cell centre, half a cell off at
-//   most each way; half a cell more shrinking keeps the moved route off the reaches, and
-//   the six straights ending at the four touches may grow by half a cell's diagonal each.
-// The float sums of the route add up to a relative float epsilon a step.
+// The grid opens each cell any part of which lies outside every reach, so a route of the
+// car's centre passes through open cells only. Taken down for what the grid may add:
+// - following a straight, its steps are at most grid_detour() times as long;
+// - a route starts and ends in the cells of the four touches of squares, at most half a
+//   cell's diagonal off the touch, which may lengthen the six straights ending there;
+// - the float sums err by up to a float epsilon a step.
 double shortest_lap(const TrackRun& track) {
   constexpr double kCell = 2;
   CellGrid grid = grid_round(track, kCell);
-  std::vector<Box> shrunk = barriers(track, -kFastestStep / std::pow(2.0, 1.5) - kCell / 2);
-  for (Box& reach : shrunk) reach = inside_on_centres(reach, grid);
-  grid.close_covered(shrunk);
+  grid.close_covered(barriers(track, 0));
   const double route = lap_route(grid, squares(track, 0)).lap;
   if (route >= kNoRoute) return route;
   const double rounding = 1 + route / kCell * std::numeric_limits<float>::epsilon();
