@@ -62,6 +62,8 @@ Guide lap_guide(const TrackRun& track) {
 // - a route starts and ends in the cells of the four touches of squares, at most half a
 //   cell's diagonal off the touch, which may lengthen the six straights ending there;
 // - the float sums err by up to a float epsilon a step.
+// A frame's step of 8 pixels may still cut a stack's corner by a few pixels between two
+// places outside its reach; that is left out.
 double shortest_lap(const TrackRun& track) {
   constexpr double kCell = 2;
   CellGrid grid = grid_round(track, kCell);
