@@ -45,4 +45,8 @@ constexpr float kNoRoute = 1e30f;
 // A cell counts as touching a square when any point of it does.
 LapRoute lap_route(const CellGrid& grid, const Touch& touch);
 
+// Gives each closed cell the route out of the closed cells to the nearest free one and on
+// from there; free cells keep theirs, and `lap` stays the free cells' own.
+void route_out_of_closed(const CellGrid& grid, LapRoute& route);
+
 }  // namespace par

@@ -24,6 +24,11 @@ const std::array<Keys, 9> kChoices = [] {
   return choices;
 }();
 
+// Added to the estimate of a car in a closed cell, where its box might touch a tyre stack:
+// such a car goes on only where too few in the clear are left to fill the beam, as after a
+// start beside a fence or a lap that ends heading into one.
+constexpr float kBehindTheClear = 1e6f;
+
 // Frames still to go, estimated: the route left at top speed, and the time lost reaching
 // top speed from this one (accelerating by 0.07 a frame).
 float time_to_go(const Guide& guide, const Car& car) {
@@ -32,7 +37,8 @@ float time_to_go(const Guide& guide, const Car& car) {
       cell < 0 ? kNoRoute : guide.route.to_go[std::size_t(car.Naechstes_Kollisionsfeld - 1)][std::size_t(cell)];
   if (route >= kNoRoute) return 1e9f;
   const float missing = kTopSpeed - std::max(0.0f, car.Geschwindigkeit);
-  return route / kTopSpeed + missing * missing / (2 * kThrottleStep * kTopSpeed);
+  const float estimate = route / kTopSpeed + missing * missing / (2 * kThrottleStep * kTopSpeed);
+  return guide.grid.free[std::size_t(cell)] ? estimate : estimate + kBehindTheClear;
 }
 
 // Cars in the same small cell of place, heading and speed drive alike: one stays.

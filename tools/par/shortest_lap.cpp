@@ -46,6 +46,7 @@ Guide lap_guide(const TrackRun& track) {
   constexpr double kCell = 4;
   CellGrid grid = grid_round(track, kCell, 2 + kCell);
   LapRoute route = lap_route(grid, squares(track, -2 - kCell));
+  route_out_of_closed(grid, route);
   return {std::move(grid), std::move(route)};
 }
 
