@@ -127,6 +127,18 @@ LapRoute lap_route(const CellGrid& grid, const Touch& touch) {
   return route;
 }
 
+std::array<int, 2> cut_leg(const CellGrid& grid, const Touch& touch) {
+  std::vector<float> reached = spread(grid, seeded(grid, touch[0], {}), grid.free);
+  for (int from = 1; from <= 3; ++from) {
+    const int to = from % 3 + 1;
+    const std::vector<float> at_square = seeded(grid, touch[std::size_t(to - 1)], reached);
+    if (std::all_of(at_square.begin(), at_square.end(), [](float value) { return value >= kNoRoute; }))
+      return {from, to};
+    reached = spread(grid, at_square, grid.free);
+  }
+  return {0, 0};
+}
+
 void route_out_of_closed(const CellGrid& grid, LapRoute& route) {
   std::vector<unsigned char> closed(grid.free.size());
   for (std::size_t i = 0; i < closed.size(); ++i) closed[i] = !grid.free[i];

@@ -29,6 +29,10 @@ const std::array<Keys, 9> kChoices = [] {
 // start beside a fence or a lap that ends heading into one.
 constexpr float kBehindTheClear = 1e6f;
 
+// A search whose best estimate has not fallen for ten seconds of race is stuck, as a car
+// held against a tyre stack it faces (the search never reverses), and gives up.
+constexpr int kStuckFrames = 600;
+
 // Frames still to go, estimated: the route left at top speed, and the time lost reaching
 // top speed from this one (accelerating by 0.07 a frame).
 float time_to_go(const Guide& guide, const Car& car) {
@@ -72,6 +76,8 @@ std::vector<Keys> search_lap(const TrackRun& track, const Guide& guide, const Ca
 
   std::vector<std::vector<Node>> layers{{Node{-1, 0, start}}};
   const int step = settings.frames_per_decision;
+  float lowest = 1e9f;
+  int lowest_at = 0;
   for (int frame = 0; frame < settings.most_frames; frame += step) {
     const std::vector<Node>& beam = layers.back();
     std::vector<Candidate> candidates(beam.size() * kChoices.size());
@@ -133,6 +139,12 @@ std::vector<Keys> search_lap(const TrackRun& track, const Guide& guide, const Ca
     }
     std::sort(kept.begin(), kept.end(), by_score);
     if (kept.empty()) return {};
+    if (candidates[kept.front()].score < lowest) {
+      lowest = candidates[kept.front()].score;
+      lowest_at = frame;
+    } else if (frame - lowest_at >= kStuckFrames) {
+      return {};
+    }
     std::vector<Node> next;
     next.reserve(kept.size());
     for (std::uint32_t i : kept) next.push_back(candidates[i].node);

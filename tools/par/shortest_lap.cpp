@@ -45,9 +45,10 @@ Guide lap_guide(const TrackRun& track) {
   // each cell a part of which is in reach.
   constexpr double kCell = 4;
   CellGrid grid = grid_round(track, kCell, 2 + kCell);
-  LapRoute route = lap_route(grid, squares(track, -2 - kCell));
+  const Touch touch = squares(track, -2 - kCell);
+  LapRoute route = lap_route(grid, touch);
   route_out_of_closed(grid, route);
-  return {std::move(grid), std::move(route)};
+  return {std::move(grid), std::move(route), touch};
 }
 
 double shortest_lap(const TrackRun& track) { return lap_route(grid_round(track, 2, 0), squares(track, 0)).lap; }
