@@ -25,8 +25,8 @@ const std::array<Keys, 9> kChoices = [] {
 }();
 
 // Added to the estimate of a car in a closed cell, where its box might touch a tyre stack:
-// such a car goes on only where too few in the clear are left to fill the beam, as after a
-// start beside a fence or a lap that ends heading into one.
+// such cars go on only where no car in the clear is left, as after a start beside a fence
+// or a lap that ends heading into one.
 constexpr float kBehindTheClear = 1e6f;
 
 // A search whose best estimate has not fallen for ten seconds of race is stuck, as a car
@@ -133,6 +133,8 @@ std::vector<Keys> search_lap(const TrackRun& track, const Guide& guide, const Ca
       if (candidates[a].score != candidates[b].score) return candidates[a].score < candidates[b].score;
       return a < b;
     };
+    if (std::any_of(kept.begin(), kept.end(), [&](std::uint32_t i) { return candidates[i].score < kBehindTheClear; }))
+      std::erase_if(kept, [&](std::uint32_t i) { return candidates[i].score >= kBehindTheClear; });
     if (kept.size() > std::size_t(settings.beam)) {
       std::nth_element(kept.begin(), kept.begin() + settings.beam, kept.end(), by_score);
       kept.resize(std::size_t(settings.beam));
