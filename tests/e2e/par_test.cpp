@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "game/state/track_format.h"
 #include "par/par_command.h"
 #include "replay/replay.h"
 #include "support/game_dir.h"
@@ -67,6 +68,53 @@ TEST(Par, TheLapReplaysToExactlyThePrintedParAndIsFoundAlikeEachTime) {
   options.trace = dir.root() / "trace.csv";
   ASSERT_EQ(replay::run(options), 0);
   EXPECT_EQ(last_best_time(dir.read("trace.csv")), best.substr(0, best.find(' ')));
+}
+
+// The default oval with its tyre stacks replaced, given as picture corners.
+test_support::TrackSpec oval_with_stacks(const std::vector<std::pair<int, int>>& stacks) {
+  test_support::TrackSpec spec = test_support::track();
+  spec.data_lines = GameDir::default_data(spec.width, spec.height);
+  spec.data_lines.resize(spec.data_lines.size() - 4);  // the stack count, one stack, the best time
+  spec.data_lines.push_back(std::to_string(stacks.size()));
+  for (const auto& [x, y] : stacks) {
+    spec.data_lines.push_back(std::to_string(x + game::kWorldOffsetX));
+    spec.data_lines.push_back(std::to_string(y + game::kWorldOffsetY));
+  }
+  spec.data_lines.push_back("");
+  return spec;
+}
+
+// The car's box at the start (100, 400) lies 4 pixels clear of a stack above and one below
+// it, and the game drives on out of the gap; the search steers clear of wherever the box
+// might touch a stack, and must not give up on a car that starts there. Where stacks ring
+// square 3 round, no lap exists, and par names the leg that has no route.
+TEST(Par, FindsALapFromBesideAStackAndNamesTheLegWithoutARoute) {
+  std::vector<std::pair<int, int>> ring;  // square 3 spans (825, 325) to (975, 475)
+  for (int i = 0; i <= 6; ++i) {
+    ring.push_back({785 + i * 206 / 6, 285});
+    ring.push_back({785 + i * 206 / 6, 491});
+    if (i > 0 && i < 6) {
+      ring.push_back({785, 285 + i * 206 / 6});
+      ring.push_back({991, 285 + i * 206 / 6});
+    }
+  }
+  const struct {
+    const char* layout;
+    std::vector<std::pair<int, int>> stacks;
+    int status;
+    const char* said;
+  } cases[] = {
+      {"the start between two stacks", {{88, 364}, {88, 412}}, 0, "oval: par "},
+      {"square 3 ringed by stacks", ring, 1, "no route from square 2 to square 3 keeps clear of the tyre stacks"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.layout);
+    GameDir dir({oval_with_stacks(c.stacks)});
+    // par proves a lap by replaying it: status 0 only when the game counted it.
+    const ParRun run = par({"par", (dir.root() / "maps" / "oval").string()});
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_NE((run.out + run.err).find(c.said), std::string::npos) << run.out << run.err;
+  }
 }
 
 TEST(Par, RefusesWhatItCannotSearch) {

@@ -60,6 +60,14 @@ std::string hud_time(float value) {
   return text;
 }
 
+std::string no_lap_reason(const NoWay& no_way) {
+  const std::string to = "square " + std::to_string(no_way.to);
+  if (no_way.from > 0)
+    return "no route from square " + std::to_string(no_way.from) + " to " + to + " keeps clear of the tyre stacks";
+  if (no_way.to > 0) return "no route from the start to " + to + " keeps clear of the tyre stacks";
+  return "the search gave up, though a route round keeps clear of the tyre stacks";
+}
+
 int par_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const Arguments arguments = parse(args);
   const auto began = std::chrono::steady_clock::now();
@@ -79,7 +87,8 @@ int par_command(const std::vector<std::string>& args, std::ostream& out, std::os
   const std::vector<Keys>& keys = lap.keys;
   err << "\n";
   if (keys.empty()) {
-    err << "kurvenjagd-track: par: found no lap on " << arguments.track_dir << "\n";
+    err << "kurvenjagd-track: par: found no lap on " << arguments.track_dir << ": " << no_lap_reason(lap.no_way)
+        << "\n";
     return 1;
   }
 

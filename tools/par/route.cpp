@@ -63,10 +63,10 @@ struct Step {
 constexpr int kMoves[16][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1},   {1, -1},  {-1, 1}, {-1, -1},
                                {2, 1}, {1, 2}, {-1, 2}, {-2, 1}, {-2, -1}, {-1, -2}, {1, -2}, {2, -1}};
 
-// Shortest routes back from the seeded cells (their value is what remains from there).
-// Steps go between free cells only; every tyre stack closes a band many cells wide, so no
-// step jumps one.
-std::vector<float> spread(const CellGrid& grid, std::vector<float> distance) {
+// Shortest routes back from the seeded cells (their value is what remains from there),
+// stepping into the cells `into` marks. Every tyre stack closes a band many cells wide, so
+// no step between free cells jumps one.
+std::vector<float> spread(const CellGrid& grid, std::vector<float> distance, const std::vector<unsigned char>& into) {
   static const std::array<Step, 16> steps = [] {
     std::array<Step, 16> made{};
     for (std::size_t i = 0; i < 16; ++i)
@@ -90,7 +90,7 @@ std::vector<float> spread(const CellGrid& grid, std::vector<float> distance) {
       if (x < 0 || y < 0 || x >= grid.columns || y >= grid.rows) continue;
       const std::size_t next = grid.at(x, y);
       const float through = d + cell * step.length;
-      if (grid.free[next] && through < distance[next]) {
+      if (into[next] && through < distance[next]) {
         distance[next] = through;
         open.push({through, next});
       }
@@ -128,14 +128,32 @@ double grid_detour() {
 
 LapRoute lap_route(const CellGrid& grid, const Touch& touch) {
   LapRoute route;
-  route.to_go[0] = spread(grid, seeded(grid, touch[0], {}));
-  route.to_go[2] = spread(grid, seeded(grid, touch[2], route.to_go[0]));
-  route.to_go[1] = spread(grid, seeded(grid, touch[1], route.to_go[2]));
+  route.to_go[0] = spread(grid, seeded(grid, touch[0], {}), grid.free);
+  route.to_go[2] = spread(grid, seeded(grid, touch[2], route.to_go[0]), grid.free);
+  route.to_go[1] = spread(grid, seeded(grid, touch[1], route.to_go[2]), grid.free);
   float lap = kNoRoute;
   const std::vector<float> start = seeded(grid, touch[0], route.to_go[1]);
   for (float value : start) lap = std::min(lap, value);
   route.lap = lap;
   return route;
+}
+
+std::array<int, 2> cut_leg(const CellGrid& grid, const Touch& touch) {
+  std::vector<float> reached = spread(grid, seeded(grid, touch[0], {}), grid.free);
+  for (int from = 1; from <= 3; ++from) {
+    const int to = from % 3 + 1;
+    const std::vector<float> at_square = seeded(grid, touch[std::size_t(to - 1)], reached);
+    if (std::all_of(at_square.begin(), at_square.end(), [](float value) { return value >= kNoRoute; }))
+      return {from, to};
+    reached = spread(grid, at_square, grid.free);
+  }
+  return {0, 0};
+}
+
+void route_out_of_closed(const CellGrid& grid, LapRoute& route) {
+  std::vector<unsigned char> closed(grid.free.size());
+  for (std::size_t i = 0; i < closed.size(); ++i) closed[i] = !grid.free[i];
+  for (std::vector<float>& to_go : route.to_go) to_go = spread(grid, std::move(to_go), closed);
 }
 
 }  // namespace par

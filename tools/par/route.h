@@ -51,4 +51,13 @@ double grid_detour();
 // A cell counts as touching a square when any point of it does.
 LapRoute lap_route(const CellGrid& grid, const Touch& touch);
 
+// Where a route through free cells round a lap breaks off, followed from square 1: the
+// first leg (square 1 to 2, 2 to 3 or 3 to 1) that no route goes on along, as the squares'
+// numbers; {0, 0} where one leads round.
+std::array<int, 2> cut_leg(const CellGrid& grid, const Touch& touch);
+
+// Gives each closed cell the route out of the closed cells to the nearest free one and on
+// from there; free cells keep theirs, and `lap` stays the free cells' own.
+void route_out_of_closed(const CellGrid& grid, LapRoute& route);
+
 }  // namespace par

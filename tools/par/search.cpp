@@ -24,6 +24,15 @@ const std::array<Keys, 9> kChoices = [] {
   return choices;
 }();
 
+// Added to the estimate of a car in a closed cell, where its box might touch a tyre stack:
+// such cars go on only where no car in the clear is left, as after a start beside a fence
+// or a lap that ends heading into one.
+constexpr float kBehindTheClear = 1e6f;
+
+// A search whose best estimate has not fallen for ten seconds of race is stuck, as a car
+// held against a tyre stack it faces (the search never reverses), and gives up.
+constexpr int kStuckFrames = 600;
+
 // Frames still to go, estimated: the route left at top speed, and the time lost reaching
 // top speed from this one (accelerating by 0.07 a frame).
 float time_to_go(const Guide& guide, const Car& car) {
@@ -32,7 +41,8 @@ float time_to_go(const Guide& guide, const Car& car) {
       cell < 0 ? kNoRoute : guide.route.to_go[std::size_t(car.Naechstes_Kollisionsfeld - 1)][std::size_t(cell)];
   if (route >= kNoRoute) return 1e9f;
   const float missing = kTopSpeed - std::max(0.0f, car.Geschwindigkeit);
-  return route / kTopSpeed + missing * missing / (2 * kThrottleStep * kTopSpeed);
+  const float estimate = route / kTopSpeed + missing * missing / (2 * kThrottleStep * kTopSpeed);
+  return guide.grid.free[std::size_t(cell)] ? estimate : estimate + kBehindTheClear;
 }
 
 // Cars in the same small cell of place, heading and speed drive alike: one stays.
@@ -66,6 +76,8 @@ std::vector<Keys> search_lap(const TrackRun& track, const Guide& guide, const Ca
 
   std::vector<std::vector<Node>> layers{{Node{-1, 0, start}}};
   const int step = settings.frames_per_decision;
+  float lowest = 1e9f;
+  int lowest_at = 0;
   for (int frame = 0; frame < settings.most_frames; frame += step) {
     const std::vector<Node>& beam = layers.back();
     std::vector<Candidate> candidates(beam.size() * kChoices.size());
@@ -121,12 +133,20 @@ std::vector<Keys> search_lap(const TrackRun& track, const Guide& guide, const Ca
       if (candidates[a].score != candidates[b].score) return candidates[a].score < candidates[b].score;
       return a < b;
     };
+    if (std::any_of(kept.begin(), kept.end(), [&](std::uint32_t i) { return candidates[i].score < kBehindTheClear; }))
+      std::erase_if(kept, [&](std::uint32_t i) { return candidates[i].score >= kBehindTheClear; });
     if (kept.size() > std::size_t(settings.beam)) {
       std::nth_element(kept.begin(), kept.begin() + settings.beam, kept.end(), by_score);
       kept.resize(std::size_t(settings.beam));
     }
     std::sort(kept.begin(), kept.end(), by_score);
     if (kept.empty()) return {};
+    if (candidates[kept.front()].score < lowest) {
+      lowest = candidates[kept.front()].score;
+      lowest_at = frame;
+    } else if (frame - lowest_at >= kStuckFrames) {
+      return {};
+    }
     std::vector<Node> next;
     next.reserve(kept.size());
     for (std::uint32_t i : kept) next.push_back(candidates[i].node);

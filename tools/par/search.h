@@ -23,6 +23,7 @@ struct SearchSettings {
 struct Guide {
   CellGrid grid;
   LapRoute route;
+  Touch touch;  // the cells counted as touching each square
 };
 
 // Keys for each race frame after `start` until the frame whose crossing of square 1 makes

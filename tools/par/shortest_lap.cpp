@@ -52,8 +52,10 @@ Guide lap_guide(const TrackRun& track) {
   constexpr double kCell = 4;
   CellGrid grid = grid_round(track, kCell);
   grid.close_covered(barriers(track, 2 + kCell));
-  LapRoute route = lap_route(grid, squares(track, -2 - kCell));
-  return {std::move(grid), std::move(route)};
+  const Touch touch = squares(track, -2 - kCell);
+  LapRoute route = lap_route(grid, touch);
+  route_out_of_closed(grid, route);
+  return {std::move(grid), std::move(route), touch};
 }
 
 // The grid opens each cell any part of which lies outside every reach, so a route of the

@@ -19,6 +19,14 @@ struct Stopped {};
 
 Point on_picture(float x, float y) { return game::to_picture(Point{double(x), double(y)}); }
 
+std::string no_lap_reason(const par::NoWay& no_way) {
+  const std::string to = " zu Feld " + std::to_string(no_way.to);
+  if (no_way.from > 0)
+    return "Von Feld " + std::to_string(no_way.from) + " führt kein Weg" + to + ", ohne Reifenstapel zu berühren";
+  if (no_way.to > 0) return "Vom Start führt kein Weg" + to + ", ohne Reifenstapel zu berühren";
+  return "Die Suche gab auf, obwohl ein Weg ohne Reifenstapel herumführt";
+}
+
 IdealLine search(const par::TrackRun& track, const fs::path& track_dir, const std::atomic<bool>& stop) {
   const auto check_stop = [&stop](int, int) {
     if (stop) throw Stopped{};
@@ -26,7 +34,7 @@ IdealLine search(const par::TrackRun& track, const fs::path& track_dir, const st
   const par::FlyingLap lap = par::search_flying_lap(track, par::lap_guide(track), par::SearchSettings{}, check_stop);
   IdealLine line;
   if (!lap.found()) {
-    line.problem = "Keine Runde gefunden: Fahren die Felder 1, 2, 3 in Fahrtrichtung?";
+    line.problem = "Keine Runde gefunden: " + no_lap_reason(lap.no_way);
     return line;
   }
   line.from_standing_start = lap.counted_from == 0;
