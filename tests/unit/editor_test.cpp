@@ -199,6 +199,24 @@ editor::RoadMask road_where(bool (*on_road)(int x, int y)) {
   return editor::RoadMask(picture);
 }
 
+// Road by colour: asphalt and kerbs are road; grass, a tree's dark shade and a run-off's
+// sand are not, so a stack standing there is no finding.
+TEST(RoadMask, AsphaltAndKerbsAreRoadGrassShadeAndSandAreNot) {
+  const struct {
+    const char* ground;
+    std::uint8_t red, green, blue;
+    bool road;
+  } grounds[] = {{"asphalt", 90, 90, 95, true},       {"red kerb", 200, 40, 40, true},
+                 {"white kerb", 240, 240, 240, true}, {"grass", 60, 120, 40, false},
+                 {"tree shade", 34, 43, 15, false},   {"run-off sand", 188, 170, 133, false}};
+  for (const auto& ground : grounds) {
+    pictures::Pixels picture(1, 1);
+    std::uint8_t* pixel = picture.at(0, 0);
+    pixel[0] = ground.red, pixel[1] = ground.green, pixel[2] = ground.blue, pixel[3] = 255;
+    EXPECT_EQ(editor::RoadMask(picture).road_pixels({0, 0, 1, 1}), ground.road ? 1 : 0) << ground.ground;
+  }
+}
+
 // A complete layout on a 1000 x 800 picture, the start in square 1.
 Placed good_track() {
   Placed placed;

@@ -11,7 +11,8 @@ RoadMask::RoadMask(const pictures::Pixels& picture)
   for (int y = 0; y < height_; ++y)
     for (int x = 0; x < width_; ++x) {
       const std::uint8_t* pixel = picture.at(x, y);
-      road_[std::size_t(y) * std::size_t(width_) + std::size_t(x)] = !tools::grass_colour(pixel[0], pixel[1], pixel[2]);
+      road_[std::size_t(y) * std::size_t(width_) + std::size_t(x)] =
+          !tools::grass_colour(pixel[0], pixel[1], pixel[2]) && !tools::verge_colour(pixel[0], pixel[1], pixel[2]);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Which pixels of the track picture are road, by their colour: whatever is not grass
-// (asphalt, kerbs, a run-off's sand). The editor keeps fences off it and marks stacks on it.
+// Which pixels of the track picture are road, by their colour: whatever is neither grass
+// nor the ground beside a road (a tree's shade, a run-off's sand), so asphalt and kerbs.
+// The editor keeps fences off it and marks stacks on it.
 #include <cstdint>
 #include <vector>
 
