@@ -50,21 +50,39 @@ PictureRoom::PictureRoom() {
   asm volatile("" : : "r"(block) : "memory");  // kept: the compiler may drop a block never used
   begin_ = static_cast<char*>(block);
   std::free(block);
-#endif
-}
-
-void PictureRoom::back_with_memory() {
-#if KURVENJAGD_PICTURE_ROOM
-  if (worker_.joinable() || !begin_) return;
   try {
-    worker_ = std::thread(back_room, begin_);
+    worker_ = std::thread(&PictureRoom::work, this);
   } catch (const std::system_error&) {
     // no thread to spare: the first track pays as before
   }
 #endif
 }
 
+void PictureRoom::work() {
+  std::unique_lock lock(mutex_);
+  ordered_.wait(lock, [this] { return order_ != Order::kWait; });
+  if (order_ == Order::kQuit) return;
+  lock.unlock();
+#if KURVENJAGD_PICTURE_ROOM
+  back_room(begin_);
+#endif
+}
+
+void PictureRoom::back_with_memory() {
+  {
+    const std::lock_guard lock(mutex_);
+    if (order_ != Order::kWait) return;
+    order_ = Order::kBack;
+  }
+  ordered_.notify_one();
+}
+
 PictureRoom::~PictureRoom() {
+  {
+    const std::lock_guard lock(mutex_);
+    if (order_ == Order::kWait) order_ = Order::kQuit;
+  }
+  ordered_.notify_one();
   if (worker_.joinable()) worker_.join();
 }
 

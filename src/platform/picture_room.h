@@ -6,6 +6,8 @@
 // glibc, the heap keeps room for a race's pictures from the start, and a worker backs
 // that room while the player is still in the menu: the first track's textures find their
 // memory ready, as a later track's do. Elsewhere it does nothing.
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace platform {
@@ -17,13 +19,19 @@ class PictureRoom {
   PictureRoom(const PictureRoom&) = delete;
   PictureRoom& operator=(const PictureRoom&) = delete;
 
-  // The first call starts a worker that backs the room without writing to it; it returns
-  // at once.
+  // Lets the worker back the room without writing to it; returns at once and allocates
+  // nothing, so a frame may call it.
   void back_with_memory();
 
  private:
+  enum class Order { kWait, kBack, kQuit };
+  void work();
+
   char* begin_ = nullptr;
-  std::thread worker_;
+  std::mutex mutex_;
+  std::condition_variable ordered_;
+  Order order_ = Order::kWait;
+  std::thread worker_;  // last: it starts once the rest is made
 };
 
 }  // namespace platform
