@@ -201,8 +201,9 @@ class Platform {
  private:
   friend class ImageBatch;
   friend class FontBatch;
-  FontPtr make_font_of(const FontRequest& request, FontChoice&& choice);             // the atlas, on this thread
-  ImagePtr make_image(const std::string& path, pictures::DecodedPicture&& picture);  // the texture, on this thread
+  FontPtr make_font_of(const FontRequest& request, FontChoice&& choice);  // the atlas, on this thread
+  // The texture of `width` x `height` RGBA pixels, on this thread; the pixels are copied.
+  ImagePtr make_image(const std::string& path, int width, int height, const std::uint8_t* rgba);
   void apply_draw_color();
   void catch_up_input();  // what a key, mouse or close query reads first: the script's steps due, then events
   void blit(const Image& image, float x, float y, float scale);

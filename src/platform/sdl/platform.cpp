@@ -8,8 +8,6 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <future>
 
 #include "pictures/picture_batch.h"
@@ -225,24 +223,19 @@ void Platform::text(float x, float y, std::u16string_view text) {
 
 ImagePtr Platform::load_image(const std::string& path, int largest_side) {
   record_setup("load_image " + path);
-  return make_image(path, decode_masked_picture(path, largest_side));
+  const DecodedPicture picture = decode_masked_picture(path, largest_side);
+  return make_image(path, picture.width, picture.height, picture.rgba.get());
 }
 
 ImagePtr Platform::image_from(const std::string& name, const Pixels& pixels) {
   record_setup("image_from " + name);
-  const std::size_t bytes = pixels.rgba.size();
-  DecodedPicture picture{
-      pixels.width, pixels.height, {static_cast<std::uint8_t*>(std::malloc(bytes)), {nullptr, bytes}}};
-  if (!picture.rgba) throw FileError(name, "too large for the memory that is left");
-  std::memcpy(picture.rgba.get(), pixels.rgba.data(), bytes);
-  return make_image(name, std::move(picture));
+  return make_image(name, pixels.width, pixels.height, pixels.rgba.data());
 }
 
-ImagePtr Platform::make_image(const std::string& path, DecodedPicture&& picture) {
-  const std::size_t bytes = std::size_t(picture.width) * std::size_t(picture.height) * 4;
+ImagePtr Platform::make_image(const std::string& path, int width, int height, const std::uint8_t* rgba) {
+  const std::size_t bytes = std::size_t(width) * std::size_t(height) * 4;
   if (*picture_bytes_alive_ + bytes > picture_budget)
-    throw FileError(path, format("%d x %d pixels; with it the pictures loaded would take more than ", picture.width,
-                                 picture.height) +
+    throw FileError(path, format("%d x %d pixels; with it the pictures loaded would take more than ", width, height) +
                               std::to_string(picture_budget >> 20) + " MiB");
   // Each picture gives its bytes back when the last holder lets go, even after the platform.
   auto* made = new Image;
@@ -251,14 +244,14 @@ ImagePtr Platform::make_image(const std::string& path, DecodedPicture&& picture)
     *alive -= bytes;
     delete gone;
   });
-  image->width = picture.width;
-  image->height = picture.height;
+  image->width = width;
+  image->height = height;
   image->path = path;
-  SDL_Texture* texture = SDL_CreateTexture(renderer_->sdl, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
-                                           picture.width, picture.height);
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_->sdl, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height);
   if (!texture) throw FileError(path, std::string("no texture: ") + SDL_GetError());
   image->texture = std::make_unique<Texture>(texture);
-  if (SDL_UpdateTexture(texture, nullptr, picture.rgba.get(), picture.width * 4) != 0)
+  if (SDL_UpdateTexture(texture, nullptr, rgba, width * 4) != 0)
     throw FileError(path, std::string("no texture: ") + SDL_GetError());
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
@@ -284,7 +277,8 @@ ImageBatch::~ImageBatch() = default;
 ImagePtr ImageBatch::next() {
   const std::string path = decoding_->next_path();
   platform_.record_setup("load_image " + path);
-  return platform_.make_image(path, decoding_->take_next());
+  const DecodedPicture picture = decoding_->take_next();
+  return platform_.make_image(path, picture.width, picture.height, picture.rgba.get());
 }
 
 // A font's pixels: the file's, or the built-in font's with the file's problem to tell.
