@@ -63,9 +63,7 @@ std::vector<ScriptGroup> parse_key_script(std::string_view text) {
     if (words.empty()) continue;
     const std::string& verb = words[0];
     const std::string argument = words.size() > 1 ? words[1] : "";
-    auto fail = [&](const std::string& problem) {
-      throw ScriptError("line " + std::to_string(number) + ": " + problem + ": '" + line + "'");
-    };
+    auto fail = [&](const std::string& problem) { throw ScriptError(number, problem + ": '" + line + "'"); };
     if (words.size() > (verb == "move" ? 3u : 2u)) fail("too many words");
     if (verb == "close" || verb == "terminate") {
       if (!argument.empty()) fail(verb + " takes no key");

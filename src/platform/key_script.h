@@ -28,9 +28,17 @@ struct ScriptGroup {
   std::vector<ScriptStep> steps;
 };
 
+// "line 3: unknown key: 'down Foo'"; the line and the rest apart for a finding of its own.
 class ScriptError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  ScriptError(int line, const std::string& problem)
+      : std::runtime_error("line " + std::to_string(line) + ": " + problem), line_(line), problem_(problem) {}
+  int line() const { return line_; }
+  const std::string& problem() const { return problem_; }
+
+ private:
+  int line_;
+  std::string problem_;
 };
 
 // The word a script uses for a key code: its name, or the code.

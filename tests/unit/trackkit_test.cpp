@@ -218,12 +218,25 @@ TEST_F(MapsDir, CheckNamesEachProblemWithFileAndLine) {
        "kurs/author.keys", 1, "does not begin with \"# Autorenzeit: \"", true},
       {"author lap with a broken time", [&] { write_bytes(path("maps/kurs/author.keys"), "# Autorenzeit: 10,9\n"); },
        "kurs/author.keys", 1, "the track has no author time", true},
+      {"training lap with a step the runner lacks",
+       [&] {
+         write_bytes(path("maps/kurs/training-best.keys"), "# Runde 1: 10.532 2026-12-13 21:40\ntap S\nhold Up\n");
+       },
+       "kurs/training-best.keys", 3, "unknown step: 'hold Up'", true},
+      {"training lap past the size limit",
+       [&] { write_bytes(path("maps/kurs/training-best.keys"), std::string(platform::kLargestTextFile + 1, '#')); },
+       "kurs/training-best.keys", 0, "may have at most", true},
+      {"training lap that is a folder", [&] { fs::create_directory(path("maps/kurs/training-best.keys")); },
+       "kurs/training-best.keys", 0, "not a file", true},
       {"coordinate with text after it", [&] { set_line("maps/kurs/data.txt", 6, "288abc"); }, "kurs/data.txt", 6,
        "\"288abc\" is not a whole number"},
       {"heading that is no number", [&] { set_line("maps/kurs/data.txt", 5, "90 deg"); }, "kurs/data.txt", 5,
        "\"90 deg\" is not a number"},
   };
-  ASSERT_TRUE(trackkit::check_maps(path("maps")).empty());
+  // The training program's five best laps as comments over the best one's keys.
+  write_bytes(path("maps/kurs/training-best.keys"),
+              "# Runde 1: 10.532 2026-12-13 21:40\n# Runde 2: 10.611 2026-12-12 18:02\ntap S\nwait 1\ntap Enter\n");
+  ASSERT_TRUE(trackkit::check_maps(path("maps")).empty()) << all_text(trackkit::check_maps(path("maps")));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     c.spoil();

@@ -6,6 +6,9 @@
 #include "game/race/folder_name.h"
 #include "game/state/text_rules.h"
 #include "platform/file_error.h"
+#include "platform/files.h"
+#include "platform/key_script.h"
+#include "platform/utf8_path.h"
 #include "trackkit/catalogue_file.h"
 #include "trackkit/medals.h"
 #include "trackkit/number_text.h"
@@ -65,6 +68,21 @@ void check_author_lap(const std::string& track_dir, std::vector<Problem>& proble
   }
 }
 
+// The training program keeps its best lap beside the track as a key script; one the replay
+// runner cannot read would be a best lap that can no longer be watched.
+void check_training_lap(const std::string& track_dir, std::vector<Problem>& problems) {
+  const std::string path = track_dir + "/training-best.keys";
+  std::error_code ignored;
+  if (!std::filesystem::exists(platform::utf8_path(path), ignored)) return;
+  try {
+    platform::parse_key_script(platform::read_file(path, platform::kLargestTextFile));
+  } catch (const platform::FileError& error) {
+    problems.push_back({error.path(), 0, error.problem() + "; the best training lap cannot be replayed", true});
+  } catch (const platform::ScriptError& error) {
+    problems.push_back({path, error.line(), error.problem() + "; the best training lap cannot be replayed", true});
+  }
+}
+
 }  // namespace
 
 std::string problem_text(const Problem& problem) {
@@ -100,6 +118,7 @@ std::vector<Problem> check_maps(const std::string& maps_dir) {
     const std::vector<Problem> found = check_track(maps_dir + "/" + track.folder);
     problems.insert(problems.end(), found.begin(), found.end());
     check_author_lap(maps_dir + "/" + track.folder, problems);
+    check_training_lap(maps_dir + "/" + track.folder, problems);
   }
   return problems;
 }

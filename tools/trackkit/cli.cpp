@@ -142,8 +142,9 @@ const std::vector<Command>& kit_commands() {
        build},
       {"check", "check MAPSDIR",
        "check   reports, with file and line, every problem the game would meet in MAPSDIR and\n"
-       "        warns of an author.keys without its author time; exit status 1 when a track cannot\n"
-       "        be raced (warnings alone leave it 0).\n",
+       "        warns of an author.keys without its author time and of a training-best.keys that\n"
+       "        is no readable key script; exit status 1 when a track cannot be raced (warnings\n"
+       "        alone leave it 0).\n",
        check},
       {"times", "times MAPSDIR",
        "times   lists every track with its lock state, best lap, author time and medal, under\n"
