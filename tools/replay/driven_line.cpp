@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "game/state/text_rules.h"
+#include "trackkit/text_box.h"
 
 using namespace game;
 
@@ -14,8 +15,7 @@ namespace {
 using trackkit::Rgb;
 
 constexpr Rgb kWhite{255, 255, 255}, kBlack{0, 0, 0};
-// The lap list and legend: 18 pixels on a full-size picture, smaller on a small one.
-int text_size(const trackkit::Sheet& sheet) { return std::clamp(sheet.width() / 90, 11, 18); }
+using trackkit::text_box, trackkit::text_size;
 
 struct Lap {
   std::size_t first = 0, last = 0;  // frames from the crossing that began it to the one that ended it
@@ -73,27 +73,13 @@ void draw_outline(trackkit::TrackPicture& picture, const Race& race, const Lap& 
   }
 }
 
-// A dark box of text lines; `right` puts it against the right edge, `bottom` against the bottom.
-void text_box(trackkit::Sheet& sheet, const std::vector<std::string>& lines, bool right, bool bottom,
-              int extra_height = 0) {
-  const int line_height = trackkit::Sheet::line_height(text_size(sheet)), pad = 6;
-  int width = 0;
-  for (const std::string& line : lines) width = std::max(width, trackkit::Sheet::text_width(line, text_size(sheet)));
-  const int box_width = width + 2 * pad, box_height = int(lines.size()) * line_height + extra_height + 2 * pad;
-  const int left = right ? sheet.width() - 8 - box_width : 8;
-  const int top = bottom ? sheet.height() - 8 - box_height : 8;
-  sheet.fill_rect(left, top, left + box_width, top + box_height, kBlack, 0.75);
-  for (std::size_t n = 0; n < lines.size(); ++n)
-    sheet.text(left + pad, top + pad + int(n) * line_height, lines[n], text_size(sheet), kWhite);
-}
-
 void draw_legend(trackkit::Sheet& sheet) {
   const std::string title = "Tempo in Pixel pro Bild";
   const int bar_height = text_size(sheet) * 2 / 3, label_height = trackkit::Sheet::line_height(text_size(sheet));
   text_box(sheet, {title}, false, true, bar_height + label_height + 4);
-  const int pad = 6, left = 8 + pad;
+  const int pad = trackkit::kBoxPad, left = trackkit::kBoxMargin + pad;
   const int width = trackkit::Sheet::text_width(title, text_size(sheet));
-  const int bar_top = sheet.height() - 8 - pad - label_height - bar_height - 2;
+  const int bar_top = sheet.height() - trackkit::kBoxMargin - pad - label_height - bar_height - 2;
   for (int x = 0; x < width; ++x)
     sheet.fill_rect(left + x, bar_top, left + x + 1, bar_top + bar_height,
                     speed_colour(float(x) / float(width - 1) * kLegendTopSpeed));

@@ -15,7 +15,9 @@
 #include "trackkit/catalogue_file.h"
 #include "trackkit/check.h"
 #include "trackkit/menu_name.h"
+#include "trackkit/raced_lap.h"
 #include "trackkit/reset_time.h"
+#include "trackkit/time_loss_picture.h"
 #include "trackkit/times.h"
 #include "trackkit/track_picture.h"
 
@@ -94,16 +96,25 @@ int check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
 }
 
 int picture(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
-  const arguments::Arguments given(std::vector<std::string>(args.begin() + 1, args.end()), {{"--scale"}});
+  const arguments::Arguments given(std::vector<std::string>(args.begin() + 1, args.end()),
+                                   {{"--scale"}, {"--line"}, {"--against"}});
   if (given.words().size() != 2) throw UsageError("picture takes TRACKDIR OUT.png [--scale S]");
+  if (given.has("--line") != given.has("--against")) throw UsageError("--line and --against go together");
   const std::string& track_dir = given.words()[0];
   const std::string& out_png = given.words()[1];
   const std::string scale_text = given.value("--scale").value_or("");
   const std::optional<double> scale = scale_text.empty() ? 0.0 : picture_scale(scale_text);
   if (!scale) throw UsageError("--scale takes a number from 0.01 to 4, got \"" + scale_text + "\"");
-  const TrackPicture drawn = draw_track_picture(track_dir, *scale);
+  TrackPicture drawn = draw_track_picture(track_dir, *scale);
+  std::string laps;
+  if (given.has("--line")) {
+    const RacedLap lap = first_counted_lap(track_dir, *given.value("--line"));
+    const RacedLap reference = first_counted_lap(track_dir, *given.value("--against"));
+    draw_time_loss(drawn, lap, reference);
+    laps = ", the lap " + hud_time(lap.seconds) + " against " + hud_time(reference.seconds);
+  }
   pictures::write_png(out_png, drawn.sheet.pixels());
-  out << "drew " << out_png << " (" << drawn.sheet.width() << " x " << drawn.sheet.height() << ")\n";
+  out << "drew " << out_png << " (" << drawn.sheet.width() << " x " << drawn.sheet.height() << ")" << laps << "\n";
   return 0;
 }
 
@@ -158,10 +169,14 @@ const std::vector<Command>& kit_commands() {
        "unlock  opens the first COUNT tracks of the menu (line 2 of maps.txt); the others show a\n"
        "        lock, though they can be raced all the same.\n",
        unlock},
-      {"picture", "picture TRACKDIR OUT.png [--scale S]",
+      {"picture", "picture TRACKDIR OUT.png [--scale S] [--line LAP.keys --against REF.keys]",
        "picture draws the track folder TRACKDIR as one PNG: squares, start arrow, barriers and\n"
        "        the best lap; --scale S (0.01 ... 4) gives output pixels per track pixel, the\n"
-       "        default fits 1600 pixels on the long side.\n",
+       "        default fits 1600 pixels on the long side. --line draws the first lap the key\n"
+       "        script LAP.keys counts on the track, raced by the game on a copy of its game\n"
+       "        folder, coloured by the time it gains (green) or loses (red) against the first\n"
+       "        lap REF.keys counts, compared over every 100 pixels driven at the same distance\n"
+       "        from the start/finish crossing.\n",
        picture},
   };
   return commands;

@@ -1,0 +1,126 @@
+#include "trackkit/raced_lap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "common/folder_path.h"
+#include "common/regular_files.h"
+#include "common/temp_folder.h"
+#include "game/shell/startup.h"
+#include "game/state/text_rules.h"
+#include "game/state/track_format.h"
+#include "platform/file_error.h"
+#include "platform/files.h"
+#include "platform/game_folder.h"
+#include "platform/key_script.h"
+#include "platform/sdl/headless_platform.h"
+#include "platform/utf8_path.h"
+#include "trackkit/track_files.h"
+
+namespace trackkit {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::utf8_path, platform::utf8_string;
+
+// As the replay runner's default: a script that waits for hours ends here instead.
+constexpr long kMostFlips = 1'000'000;
+
+struct LapCounted {};
+struct TooLong {};
+
+class LimitedPlatform final : public platform::HeadlessPlatform {
+ public:
+  LimitedPlatform() : HeadlessPlatform(false) {}
+
+ protected:
+  void present() override {
+    HeadlessPlatform::present();
+    if (flips() + 1 >= kMostFlips) throw TooLong{};
+  }
+};
+
+// What the race reads of the game folder: data/, maps.txt, the raced track's files and
+// the other tracks' menu previews, only regular files, so a link is never followed.
+void copy_game_folder(const fs::path& game_dir, const fs::path& raced, const fs::path& to) {
+  const fs::path maps = game_dir / game::kMapsFolder, copied_maps = to / game::kMapsFolder;
+  fs::create_directory(to / "data");
+  copy_regular_files(game_dir / "data", to / "data", [](const std::string&) { return true; });
+  fs::create_directory(copied_maps);
+  platform::replace_file(utf8_string(to / game::kCatalogueFile),
+                         platform::read_file(utf8_string(game_dir / game::kCatalogueFile), platform::kLargestTextFile));
+  for (const fs::directory_entry& entry : fs::directory_iterator(maps)) {
+    const fs::path name = entry.path().filename();
+    if (entry.is_symlink() || !entry.is_directory()) continue;
+    fs::create_directory(copied_maps / name);
+    copy_regular_files(entry.path(), copied_maps / name, [&](const std::string& file) {
+      return name == raced ? is_track_file_name(file) : file == game::kPreviewPicture;
+    });
+  }
+}
+
+std::vector<platform::ScriptGroup> read_script(const std::string& script_file) {
+  try {
+    return platform::parse_key_script(platform::read_file(script_file, platform::kLargestTextFile));
+  } catch (const platform::ScriptError& error) {
+    throw platform::FileError(script_file, error.what());
+  }
+}
+
+}  // namespace
+
+RacedLap first_counted_lap(const std::string& track_dir, const std::string& script_file) {
+  std::vector<platform::ScriptGroup> script = read_script(script_file);
+  const fs::path folder = full_folder_path(utf8_path(track_dir));
+  const fs::path game_dir = folder.parent_path().parent_path();
+  const std::string raced = utf8_string(folder.filename());
+  const TempFolder scratch("kurvenjagd-lap");
+  try {
+    copy_game_folder(game_dir, folder.filename(), scratch.folder());
+  } catch (const fs::filesystem_error& error) {
+    throw platform::FileError(track_dir, std::string("its game folder cannot be copied: ") + error.what());
+  }
+
+  // The frames since the last crossing of square 1, with their clocks.
+  RacedLap counted;
+  std::vector<LapPoint>& lap = counted.points;
+  long last_flip = -1;
+  int last_round = 0;
+  LimitedPlatform p;
+  p.set_script(std::move(script));
+  game::Game g(p);
+  g.race_frame_done = [&](const game::Game& game) {
+    if (game::low_bytes(game.MapOrdnerName[std::size_t(game.AktuelleMapauswahl)]) != raced) return;
+    const bool new_race = game.p.flips() != last_flip + 1, crossed = game.Runde != last_round;
+    last_flip = game.p.flips();
+    last_round = game.Runde;
+    if (new_race || crossed) {
+      if (!new_race && game.Runde >= 2 && game.Letzte_Runde > 0) {
+        // The lap's clock starts at its crossing, or at the first Up after it when the car
+        // stood: from its end back by the time the race counted.
+        const int started = game.p.millisecs() - int(std::lround(double(game.Letzte_Runde) * 1000));
+        lap.push_back({game.player_x, game.player_y, game.p.millisecs()});
+        for (LapPoint& point : lap) point.ms = std::max(0, point.ms - started);
+        counted.seconds = game.Letzte_Runde;
+        throw LapCounted{};
+      }
+      lap.clear();
+    }
+    lap.push_back({game.player_x, game.player_y, game.p.millisecs()});
+  };
+  try {
+    const platform::UsingGameFolder in_scratch{platform::GameFolder(scratch.folder())};
+    game::run_game(g);
+  } catch (const LapCounted&) {
+    return counted;
+  } catch (const TooLong&) {
+    throw platform::FileError(script_file,
+                              "counts no lap on " + raced + " within " + std::to_string(kMostFlips) + " frames");
+  } catch (const platform::FileError& error) {  // the game's own files, named in its folder
+    throw platform::FileError(utf8_string(game_dir / utf8_path(error.path())), error.problem());
+  }
+  throw platform::FileError(script_file, "counts no lap on " + raced);
+}
+
+}  // namespace trackkit
