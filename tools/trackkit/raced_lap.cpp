@@ -15,6 +15,7 @@
 #include "platform/game_folder.h"
 #include "platform/key_script.h"
 #include "platform/sdl/headless_platform.h"
+#include "platform/termination.h"
 #include "platform/utf8_path.h"
 #include "trackkit/track_files.h"
 
@@ -75,6 +76,8 @@ RacedLap first_counted_lap(const std::string& track_dir, const std::string& scri
   const fs::path folder = full_folder_path(utf8_path(track_dir));
   const fs::path game_dir = folder.parent_path().parent_path();
   const std::string raced = utf8_string(folder.filename());
+  // Ctrl+C ends the race as it ends a game, so the copy goes before the program does.
+  const platform::DeferTermination deferred;
   const TempFolder scratch("kurvenjagd-lap");
   try {
     copy_game_folder(game_dir, folder.filename(), scratch.folder());
