@@ -2,6 +2,7 @@
 // loses against a reference lap at the same distance along the lap.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -115,6 +116,8 @@ TEST(LapPicture, CommandDrawsTheLapsAndNamesTheFileThatHasNone) {
 
   dir.write("leer.keys", "tap S\nwait 1\ntap Enter\nwait 0\ndown Up\nwait 20\ntap Escape\n");
   dir.write("kaputt.keys", "tap S\nwait 1\nhold Up\n");
+  std::filesystem::create_directories(dir.root() / "woanders/maps");
+  std::filesystem::copy(dir.root() / "maps/gerade", dir.root() / "woanders/maps/gerade");
   struct Case {
     const char* name;
     std::vector<std::string> args;
@@ -138,6 +141,10 @@ TEST(LapPicture, CommandDrawsTheLapsAndNamesTheFileThatHasNone) {
        {"picture", "maps/gerade", "bild.png", "--line", "kaputt.keys", "--against", "flott.keys"},
        1,
        "kaputt.keys: line 3: unknown step"},
+      {"a track outside a game folder",
+       {"picture", "woanders/maps/gerade", "bild.png", "--line", "flott.keys", "--against", "flott.keys"},
+       1,
+       "woanders/maps/gerade: lies in no game folder's maps/"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

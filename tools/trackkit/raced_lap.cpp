@@ -78,6 +78,9 @@ RacedLap first_counted_lap(const std::string& track_dir, const std::string& scri
   const std::string raced = utf8_string(folder.filename());
   // Ctrl+C ends the race as it ends a game, so the copy goes before the program does.
   const platform::DeferTermination deferred;
+  std::error_code ignored;
+  if (!fs::is_directory(game_dir / "data", ignored))
+    throw platform::FileError(track_dir, "lies in no game folder's maps/ (with data/ beside it), which the race needs");
   const TempFolder scratch("kurvenjagd-lap");
   try {
     copy_game_folder(game_dir, folder.filename(), scratch.folder());
