@@ -2,6 +2,8 @@
 // loses against a reference lap at the same distance along the lap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -9,12 +11,14 @@
 
 #include "game/state/text_rules.h"
 #include "game/state/track_format.h"
+#include "pictures/pictures.h"
 #include "replay/replay.h"
 #include "support/game_dir.h"
 #include "support/kit_run.h"
 #include "trackkit/raced_lap.h"
 #include "trackkit/time_loss.h"
 #include "trackkit/time_loss_picture.h"
+#include "trackkit/track_picture.h"
 
 namespace {
 
@@ -65,7 +69,7 @@ TEST(LapPicture, ColoursWhereTheLapGainsOrLosesAgainstTheReference) {
   ASSERT_GT(slow.back().ms, fast.back().ms + 100);
 
   constexpr Shade alike = Shade::kAlike, gaining = Shade::kGaining, losing = Shade::kLosing;
-  // The coast starts after 90 frames of throttle, 245 pixels from the start; by picture x
+  // The coast starts after 90 frames of throttle, at picture x 376; by picture x
   // 900 the slow lap is back at top speed, behind but losing no more.
   struct Case {
     const char* name;
@@ -113,6 +117,18 @@ TEST(LapPicture, CommandDrawsTheLapsAndNamesTheFileThatHasNone) {
   EXPECT_TRUE(contains(drawn.out, "drew bild.png (1600 x 711), the lap " + traced_lap_time(dir, "langsam.keys") +
                                       " against " + traced_lap_time(dir, "flott.keys") + "\n"))
       << drawn.out;
+  // On the line, red where the slow lap coasted, pale once it is back at top speed.
+  const trackkit::TrackPicture bare = trackkit::draw_track_picture("maps/gerade");
+  const pictures::Pixels picture = pictures::decode_picture("bild.png");
+  const auto pixel_at = [&](int picture_x) {
+    const trackkit::SheetPoint at =
+        bare.on_sheet(game::kWorldOffsetX + picture_x, game::kWorldOffsetY + 200);  // the car's centre line
+    const std::uint8_t* p = picture.at(int(at.x), int(at.y));
+    return std::array<int, 3>{p[0], p[1], p[2]};
+  };
+  const std::array<int, 3> coasting = pixel_at(400), at_top_speed = pixel_at(900);
+  EXPECT_GT(coasting[0], coasting[1] + 60) << coasting[0] << " " << coasting[1] << " " << coasting[2];
+  EXPECT_GT(std::min({at_top_speed[0], at_top_speed[1], at_top_speed[2]}), 230) << at_top_speed[1];
 
   dir.write("leer.keys", "tap S\nwait 1\ntap Enter\nwait 0\ndown Up\nwait 20\ntap Escape\n");
   dir.write("kaputt.keys", "tap S\nwait 1\nhold Up\n");
