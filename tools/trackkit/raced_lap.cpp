@@ -53,7 +53,8 @@ void copy_game_folder(const fs::path& game_dir, const fs::path& raced, const fs:
                          platform::read_file(utf8_string(game_dir / game::kCatalogueFile), platform::kLargestTextFile));
   for (const fs::directory_entry& entry : fs::directory_iterator(maps)) {
     const fs::path name = entry.path().filename();
-    if (entry.is_symlink() || !entry.is_directory()) continue;
+    // The race reads its own folder through a link, as the game would; the others' are skipped.
+    if ((entry.is_symlink() && name != raced) || !entry.is_directory()) continue;
     fs::create_directory(copied_maps / name);
     copy_regular_files(entry.path(), copied_maps / name, [&](const std::string& file) {
       return name == raced ? is_track_file_name(file) : file == game::kPreviewPicture;
