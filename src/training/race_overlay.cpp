@@ -17,11 +17,11 @@ void outline(platform::Platform& p, float x, float y, float size) {
 }
 
 constexpr float kTableX = 610, kTableY = 590;
-constexpr float kTableColumn = 70, kTableRow = 24;
+constexpr float kTableColumn = 70, kTableRow = 22;
 
 void table_row(game::Game& g, int row, std::u16string_view name, const Sectors& sectors, int lap) {
   platform::Platform& p = g.p;
-  const float y = kTableY + 34 + float(row) * kTableRow;
+  const float y = kTableY + 52 + float(row) * kTableRow;
   p.text(kTableX + 10, y, name);
   for (std::size_t s = 0; s < 3; ++s) {
     FrameText time;
@@ -64,13 +64,11 @@ void draw_squares(game::Game& g, const std::array<bool, 3>& lit) {
 
 void draw_ghost(game::Game& g, const GhostPose& pose) {
   platform::Platform& p = g.p;
-  p.set_color(150, 200, 255);
-  p.set_alpha(0.5f);
+  p.set_alpha(0.55f);
   p.set_rotation(pose.heading);
   p.draw_image(*g.Auto, float(game::screen_x(g, pose.x)), float(game::screen_y(g, pose.y)));
   p.set_rotation(0);
   p.set_alpha(1);
-  p.set_color(255, 255, 255);
 }
 
 void draw_ghost_label(game::Game& g, std::u16string_view label) {
@@ -109,17 +107,17 @@ void draw_lap_table(game::Game& g, const LapBook& book, const Sectors& author) {
   platform::Platform& p = g.p;
   p.set_color(0, 0, 0);
   p.set_alpha(0.6f);
-  p.rect(kTableX, kTableY, 1024 - kTableX - 6, 140);
+  p.rect(kTableX, kTableY, 1024 - kTableX - 6, 146);
   p.set_alpha(1);
   p.set_color(255, 255, 255);
   p.set_font(g.Font_gross);
-  p.text(kTableX + 10, kTableY + 6, u"Rundentabelle");
+  p.text(kTableX + 10, kTableY + 4, u"Rundentabelle");
   p.set_font(g.Font);
   p.set_color(205, 185, 14);
-  p.text(kTableX + 130, kTableY + 14, u"1 - 2");
-  p.text(kTableX + 130 + kTableColumn, kTableY + 14, u"2 - 3");
-  p.text(kTableX + 130 + 2 * kTableColumn, kTableY + 14, u"3 - 1");
-  p.text(kTableX + 130 + 3 * kTableColumn, kTableY + 14, u"Runde");
+  p.text(kTableX + 130, kTableY + 32, u"1 - 2");
+  p.text(kTableX + 130 + kTableColumn, kTableY + 32, u"2 - 3");
+  p.text(kTableX + 130 + 2 * kTableColumn, kTableY + 32, u"3 - 1");
+  p.text(kTableX + 130 + 3 * kTableColumn, kTableY + 32, u"Runde");
   p.set_color(255, 255, 255);
   table_row(g, 0, u"Letzte Runde", book.last(), lap_ms(book.last()));
   table_row(g, 1, u"Beste Runde", book.best_lap(), lap_ms(book.best_lap()));

@@ -22,6 +22,7 @@
 #include "training/race_clock.h"
 #include "training/race_overlay.h"
 #include "training/scripted_race.h"
+#include "training/split.h"
 
 namespace training {
 
@@ -121,20 +122,17 @@ class TrainingRace final : public game::RaceFrameDrawing {
 
   void over_hud(game::Game& g) override {
     const LapWatch::Frame lap = watch_.step(before_, g, clock_.now());
-    if (lap.touched >= 0) {
-      lit_at_[std::size_t((lap.touched + 1) % 3)] = frame_;
-      if (const GhostLap* ghost = shown_ghost()) {
-        const int mine = lap.completed_ms > 0 ? lap.completed_ms : watch_.times()[std::size_t(lap.touched)];
-        split_ms_ = mine - ghost->times()[std::size_t(lap.touched)];
-        split_lap_end_ = lap.completed_ms > 0;
+    if (lap.touched >= 0) lit_at_[std::size_t((lap.touched + 1) % 3)] = frame_;
+    if (const GhostLap* ghost = shown_ghost())
+      if (const std::optional<Split> split = split_of(lap, watch_.times(), ghost->times())) {
+        split_ = *split;
         split_until_ = frame_ + kSplitFrames;
       }
-    }
     if (lap.completed_ms > 0) lap_completed(lap);
     if (lap.lap_started) lap_start_frame_ = frame_;
 
     draw_ghost_label(g, label_.view());
-    if (frame_ < split_until_) draw_split(g, split_ms_, split_lap_end_);
+    if (frame_ < split_until_) draw_split(g, split_.difference_ms, split_.lap_end);
     if (table_held_ || frame_ < table_until_) draw_lap_table(g, book_, sectors_of(author_.times()));
   }
 
@@ -228,8 +226,7 @@ class TrainingRace final : public game::RaceFrameDrawing {
   std::vector<int> lap_times_;
   int best_run_ms_ = 0;
   bool best_is_new_ = false;
-  int split_ms_ = 0;
-  bool split_lap_end_ = false;
+  Split split_{0, false};
   long split_until_ = 0, table_until_ = 0;
   bool table_held_ = false;
   std::array<long, 3> lit_at_{};  // the frame each square (in lap order) was last touched
