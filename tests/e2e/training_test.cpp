@@ -1,0 +1,83 @@
+// The training program's race is the game's race: the same keys drive the same laps, also
+// after a restart, and the best training lap's key script replays to the time it showed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/shell/startup.h"
+#include "game/state/text_rules.h"
+#include "platform/key_script.h"
+#include "platform/sdl/headless_platform.h"
+#include "replay/replay.h"
+#include "support/autopilot.h"
+#include "support/game_dir.h"
+#include "trackkit/medals.h"
+#include "training/best_laps_file.h"
+#include "training/training_menu.h"
+
+namespace {
+
+using test_support::GameDir;
+
+int shown_ms(float seconds) { return trackkit::milliseconds(game::low_bytes(game::GetFloat(seconds, 3))).value(); }
+
+// The lap time of the trace's last frame (Letzte_Runde) as the HUD shows it.
+int last_lap_of_trace(const std::string& trace) {
+  std::istringstream rows(trace);
+  std::string row, last;
+  while (std::getline(rows, row))
+    if (!row.empty()) last = row;
+  std::vector<std::string> columns;
+  std::istringstream cells(last);
+  for (std::string cell; std::getline(cells, cell, ',');) columns.push_back(cell);
+  return shown_ms(std::stof(columns.at(13)));
+}
+
+void train_with(const std::string& script) {
+  platform::HeadlessPlatform p(false);
+  game::Game g(p);
+  p.set_script(platform::parse_key_script(script + "down Escape\nwait 5\n"));
+  game::startup(g, "Kurvenjagd Training");
+  training::training_menu_loop(g);
+}
+
+TEST(Training, BestLapReplaysToTheTimeTheGameDrivesWithTheSameKeys) {
+  GameDir dir({test_support::track()});
+  const test_support::RecordedLaps laps = test_support::record_laps(4);  // three whole laps in the game
+  const std::string prefix = "tap S\nwait 1\ntap Enter\nwait 0\ndown Up\n";
+  ASSERT_EQ(laps.script.rfind(prefix, 0), 0u);
+  const std::string race = laps.script.substr(prefix.size());
+  struct Case {
+    const char* what;
+    std::string script;
+  };
+  // Backspace after a short drive puts the car back where the race started: the same keys
+  // from there drive the same laps.
+  std::string restarted = prefix;
+  for (int frame = 0; frame < 40; ++frame) restarted += "wait 1\n";
+  restarted += "tap 8\n" + race;
+  const Case cases[] = {{"straight away", laps.script}, {"after a restart", restarted}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(dir.root() / "maps/oval/training-best.keys");
+    train_with(c.script);
+    const training::BestLaps best = training::parse_best_laps(dir.read("maps/oval/training-best.keys"));
+    ASSERT_EQ(best.laps.size(), 3u);
+    EXPECT_EQ(best.laps[0].ms, shown_ms(laps.best_time));
+    EXPECT_LE(best.laps[0].ms, best.laps[1].ms);
+    EXPECT_LE(best.laps[1].ms, best.laps[2].ms);
+    EXPECT_EQ(best.laps[0].date, training::today());
+
+    replay::Options options;
+    options.game_dir = dir.root();
+    options.script = best.script;
+    options.trace = dir.root() / "trace.csv";
+    ASSERT_EQ(replay::run(options), 0);
+    EXPECT_EQ(last_lap_of_trace(dir.read("trace.csv")), best.laps[0].ms);
+  }
+}
+
+}  // namespace
