@@ -166,6 +166,7 @@ class TrainingRace final : public game::RaceFrameDrawing {
                                                     : Reference::kAuthor;
       if (reference_ == Reference::kNone || !shown_ghost()->empty()) break;
     }
+    switched_off_ = reference_ == Reference::kNone;
     split_until_ = 0;
     write_label();
   }
@@ -203,6 +204,7 @@ class TrainingRace final : public game::RaceFrameDrawing {
     if (best_is_new_ && (best_.empty() || best_run_ms_ < best_.lap_ms())) {
       best_.drive(menu_position_ + 1, best_keys_, start_, g_);
       best_is_new_ = false;
+      if (reference_ == Reference::kNone && !switched_off_) reference_ = Reference::kBest;  // the first ghost there is
     }
     write_label();
   }
@@ -217,6 +219,7 @@ class TrainingRace final : public game::RaceFrameDrawing {
   GhostLap author_{kMostFrames}, best_{kMostFrames};
   BestLaps best_laps_;
   Reference reference_ = Reference::kNone;
+  bool switched_off_ = false;  // by the player, with G
   FrameText label_;
   LapWatch watch_;
   long lap_start_frame_ = 0;
