@@ -7,7 +7,8 @@ namespace training {
 
 namespace {
 
-constexpr float kLine = 2;  // the outline's width
+constexpr float kLine = 2;        // the outline's width
+constexpr float kGhostRing = 22;  // the ring's radius round the ghost
 
 void outline(platform::Platform& p, float x, float y, float size) {
   p.rect(x, y, size, kLine);
@@ -64,9 +65,15 @@ void draw_squares(game::Game& g, const std::array<bool, 3>& lit) {
 
 void draw_ghost(game::Game& g, const GhostPose& pose) {
   platform::Platform& p = g.p;
-  p.set_alpha(0.55f);
+  const float x = float(game::screen_x(g, pose.x)), y = float(game::screen_y(g, pose.y));
+  // A pale ring, so the ghost shows on the dark road as well as on the grass.
+  p.set_color(200, 230, 255);
+  p.set_alpha(0.3f);
+  p.oval(x - kGhostRing, y - kGhostRing, 2 * kGhostRing, 2 * kGhostRing);
+  p.set_color(255, 255, 255);
+  p.set_alpha(0.6f);
   p.set_rotation(pose.heading);
-  p.draw_image(*g.Auto, float(game::screen_x(g, pose.x)), float(game::screen_y(g, pose.y)));
+  p.draw_image(*g.Auto, x, y);
   p.set_rotation(0);
   p.set_alpha(1);
 }

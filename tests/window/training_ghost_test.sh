@@ -57,13 +57,13 @@ sleep 1
 hold_escape_until_exit $game_pid "kurvenjagd-training"
 wait $game_pid
 
-# What changed below the HUD and the ghost's label: the ghost, and nothing else.
+# What changed below the HUD and the ghost's label: the ghost in its ring, and nothing else.
 read -r width height left top < <(convert "$work/ghost.png" "$work/no-ghost.png" -compose difference -composite \
   -crop 1024x660+0+108 +repage -threshold 8% -trim -format '%w %h %X %Y\n' info: | tr -d '+')
 centre_x=$((left + width / 2))
 centre_y=$((108 + top + height / 2))
 echo "ghost drawn round ($centre_x, $centre_y), ${width}x$height; the author lap ends at ($expected_x, $expected_y)"
-[ "$width" -ge 10 ] && [ "$width" -le 40 ] && [ "$height" -ge 10 ] && [ "$height" -le 40 ] ||
+[ "$width" -ge 10 ] && [ "$width" -le 50 ] && [ "$height" -ge 10 ] && [ "$height" -le 50 ] ||
   { echo "the change is no car"; exit 1; }
 [ $(((centre_x - expected_x) ** 2 + (centre_y - expected_y) ** 2)) -le 16 ] ||
   { echo "the ghost is not where the author lap ends"; exit 1; }
