@@ -3,6 +3,7 @@
 // headed by comment lines with the five best training laps and their days.
 //   # Training: 11.020 13.12.2026
 // The first is the lap whose keys follow.
+#include <cstddef>
 #include <string>
 #include <vector>
 

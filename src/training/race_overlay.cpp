@@ -2,6 +2,7 @@
 
 #include "game/race/camera.h"
 #include "game/state/track_format.h"
+#include "training/frame_text.h"
 
 namespace training {
 

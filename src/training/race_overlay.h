@@ -2,7 +2,6 @@
 // What training draws into a race frame besides the game's drawing: the squares, the
 // ghost car, the ghost's name, the split and the lap table.
 #include "game/state/game.h"
-#include "training/frame_text.h"
 #include "training/ghost_lap.h"
 #include "training/lap_book.h"
 

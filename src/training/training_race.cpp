@@ -6,7 +6,6 @@
 #include "game/race/controls.h"
 #include "game/race/loading_screens.h"
 #include "game/race/play_game.h"
-#include "game/race/save_failure.h"
 #include "game/race/track_loader.h"
 #include "game/state/text_rules.h"
 #include "platform/file_error.h"
@@ -137,10 +136,12 @@ class TrainingRace final : public game::RaceFrameDrawing {
   }
 
  private:
+  // The ghost chosen, when it has a lap.
   const GhostLap* shown_ghost() const {
-    if (reference_ == Reference::kAuthor) return &author_;
-    if (reference_ == Reference::kBest) return &best_;
-    return nullptr;
+    const GhostLap* ghost = reference_ == Reference::kAuthor ? &author_
+                            : reference_ == Reference::kBest ? &best_
+                                                             : nullptr;
+    return ghost && !ghost->empty() ? ghost : nullptr;
   }
 
   // A reference's key script, driven from the start; a file that is missing leaves it
@@ -164,7 +165,7 @@ class TrainingRace final : public game::RaceFrameDrawing {
       reference_ = reference_ == Reference::kAuthor ? Reference::kBest
                    : reference_ == Reference::kBest ? Reference::kNone
                                                     : Reference::kAuthor;
-      if (reference_ == Reference::kNone || !shown_ghost()->empty()) break;
+      if (reference_ == Reference::kNone || shown_ghost()) break;
     }
     switched_off_ = reference_ == Reference::kNone;
     split_until_ = 0;
