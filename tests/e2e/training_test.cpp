@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "game/race/cipher.h"
+#include "game/race/track_file.h"
 #include "game/shell/startup.h"
 #include "game/state/text_rules.h"
 #include "platform/key_script.h"
@@ -77,6 +80,46 @@ TEST(Training, BestLapReplaysToTheTimeTheGameDrivesWithTheSameKeys) {
     options.trace = dir.root() / "trace.csv";
     ASSERT_EQ(replay::run(options), 0);
     EXPECT_EQ(last_lap_of_trace(dir.read("trace.csv")), best.laps[0].ms);
+  }
+}
+
+// A training-best.keys that is no list of laps, a folder, or a link out of the game folder:
+// the race runs, its best lap is saved into data.txt as the game saves it, and nothing is
+// written through the link or over the folder.
+TEST(Training, UnusableBestLapsFileNeitherStopsTheRaceNorLosesTheBestTime) {
+  GameDir dir({test_support::track()});
+  const test_support::RecordedLaps laps = test_support::record_laps(3);  // two laps in the game
+  const std::string no_best_time = dir.read("maps/oval/data.txt");       // the recording leaves it unsaved
+  const std::filesystem::path file = dir.root() / "maps/oval/training-best.keys";
+  const std::filesystem::path outside = dir.root() / "outside.keys";
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    std::function<void()> check;
+  };
+  const Case cases[] = {
+      {"no list of laps", [&] { dir.write("maps/oval/training-best.keys", "# Training: schnell\ntap Nonsense\n"); },
+       [&] { EXPECT_EQ(training::parse_best_laps(dir.read("maps/oval/training-best.keys")).laps.size(), 2u); }},
+      {"a folder", [&] { std::filesystem::create_directory(file); },
+       [&] { EXPECT_TRUE(std::filesystem::is_directory(file)); }},
+      {"a link out of the game folder",
+       [&] {
+         dir.write("outside.keys", "# Training: 9.999 01.01.2026\n");
+         std::filesystem::create_symlink(outside, file);
+       },
+       [&] {
+         EXPECT_TRUE(std::filesystem::is_symlink(file));
+         EXPECT_EQ(dir.read("outside.keys"), "# Training: 9.999 01.01.2026\n");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(file);
+    dir.write("maps/oval/data.txt", no_best_time);
+    c.make();
+    train_with(laps.script);
+    c.check();
+    EXPECT_EQ(game::read_best_time(game::read_track("maps/oval").best_time_line), laps.best_time);
   }
 }
 
