@@ -94,18 +94,24 @@ TEST(Training, UnusableBestLapsFileNeitherStopsTheRaceNorLosesTheBestTime) {
   const std::filesystem::path outside = dir.root() / "outside.keys";
   struct Case {
     const char* what;
-    std::function<void()> make;
+    std::function<bool()> make;  // false: this system cannot make it
     std::function<void()> check;
   };
   const Case cases[] = {
-      {"no list of laps", [&] { dir.write("maps/oval/training-best.keys", "# Training: schnell\ntap Nonsense\n"); },
+      {"no list of laps",
+       [&] {
+         dir.write("maps/oval/training-best.keys", "# Training: schnell\ntap Nonsense\n");
+         return true;
+       },
        [&] { EXPECT_EQ(training::parse_best_laps(dir.read("maps/oval/training-best.keys")).laps.size(), 2u); }},
-      {"a folder", [&] { std::filesystem::create_directory(file); },
+      {"a folder", [&] { return std::filesystem::create_directory(file); },
        [&] { EXPECT_TRUE(std::filesystem::is_directory(file)); }},
       {"a link out of the game folder",
        [&] {
          dir.write("outside.keys", "# Training: 9.999 01.01.2026\n");
-         std::filesystem::create_symlink(outside, file);
+         std::error_code error;
+         std::filesystem::create_symlink(outside, file, error);
+         return !error;
        },
        [&] {
          EXPECT_TRUE(std::filesystem::is_symlink(file));
@@ -116,7 +122,7 @@ TEST(Training, UnusableBestLapsFileNeitherStopsTheRaceNorLosesTheBestTime) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove_all(file);
     dir.write("maps/oval/data.txt", no_best_time);
-    c.make();
+    if (!c.make()) continue;
     train_with(laps.script);
     c.check();
     EXPECT_EQ(game::read_best_time(game::read_track("maps/oval").best_time_line), laps.best_time);
