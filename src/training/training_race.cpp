@@ -43,26 +43,29 @@ enum class Reference { kAuthor, kBest, kNone };
 class TrainingRace final : public game::RaceFrameDrawing {
  public:
   TrainingRace(game::Game& g, const std::u16string& mapname)
-      : g_(g), mapname_(mapname), folder_(game::track_path(mapname)), menu_position_(g.AktuelleMapauswahl) {
+      : g_(g), mapname_(mapname), menu_position_(g.AktuelleMapauswahl) {
     keys_.reserve(kMostFrames);
     best_keys_.reserve(kMostFrames);
     lap_times_.reserve(kMostLaps);
   }
 
-  // After the track has loaded: the start every restart returns to, and the ghosts.
-  void begin() {
+  // Once the track has loaded, while the loaded screen waits: the start every restart
+  // returns to, and the ghosts, driven now so the race starts at once.
+  void prepare() {
+    folder_ = game::track_path(mapname_);
     // Each run starts as the first race of a fresh game, with the camera at the world's
     // corner, so its key script replays it exactly.
     g_.Kamera_x = 0;
     g_.Kamera_y = 0;
     start_ = g_;
+    start_.Neustart = 1;
     drive_reference(author_, folder_ + "/" + game::kAuthorLapFile, nullptr);
     drive_reference(best_, folder_ + "/" + kBestLapsFile, &best_laps_);
     reference_ = !author_.empty() ? Reference::kAuthor : !best_.empty() ? Reference::kBest : Reference::kNone;
-    restart();
   }
 
   void run() {
+    restart();
     platform::Platform& p = g_.p;
     while (p.key_hit(platform::key::kEscape) == 0 && !p.close_requested()) {
       if (p.key_hit(kBackspace) > 0) restart();
@@ -240,9 +243,8 @@ class TrainingRace final : public game::RaceFrameDrawing {
 
 void train(game::Game& g) {
   const std::u16string mapname = g.MapOrdnerName[std::size_t(g.AktuelleMapauswahl)];
-  if (!game::start_race(g, mapname)) return;
   TrainingRace race(g, mapname);
-  race.begin();
+  if (!game::start_race(g, mapname, [&] { race.prepare(); })) return;
   race.run();
   race.end();
 }

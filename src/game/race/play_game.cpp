@@ -23,9 +23,9 @@ namespace {
 
 using platform::key::kEscape;
 
-// Loading: the notice over the menu frame, the track's files, then the track-loaded
-// screen until a key is pressed.
-void load_track(Game& g, const std::u16string& mapname) {
+// Loading: the notice over the menu frame, the track's files, what the caller prepares with
+// them, then the track-loaded screen until a key is pressed.
+void load_track(Game& g, const std::u16string& mapname, const std::function<void()>& loaded) {
   draw_loading_notice(g);
   g.p.flip();
   check_folder_name(g, mapname);
@@ -35,6 +35,7 @@ void load_track(Game& g, const std::u16string& mapname) {
     if (g.Beste_Zeit == 0 || kept->second < g.Beste_Zeit) g.Beste_Zeit = kept->second;
   fill_tile_grid(g, mapname);
   load_barrier_picture(g, mapname);
+  if (loaded) loaded();
   g.p.flush_keys();
   draw_track_loaded_screen(g);
   g.p.flip();
@@ -93,9 +94,9 @@ void report(Game& g, const std::u16string& heading, const std::string& what, con
 
 }  // namespace
 
-bool start_race(Game& g, const std::u16string& mapname) {
+bool start_race(Game& g, const std::u16string& mapname, const std::function<void()>& loaded) {
   try {
-    load_track(g, mapname);
+    load_track(g, mapname, loaded);
   } catch (const platform::FileError& error) {
     report(g, u"Fehler beim Laden der Strecke", error.what(), latin1(error.what()));
     reset_race(g);
@@ -111,7 +112,7 @@ bool start_race(Game& g, const std::u16string& mapname) {
 }
 
 void PlayGame(Game& g, const std::u16string& mapname) {
-  if (!start_race(g, mapname)) return;
+  if (!start_race(g, mapname, nullptr)) return;
   while (g.p.key_hit(kEscape) == 0 && !g.p.close_requested()) {
     race_frame_work(g);
     g.p.flip();

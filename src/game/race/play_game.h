@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "game/race/controls.h"
@@ -28,10 +29,10 @@ class RaceFrameDrawing {
 void race_frame_work(Game& g, const Controls& keys, int now, RaceFrameDrawing& added);
 
 // A race's two ends as PlayGame has them. start_race loads the track (the loading notice,
-// the files, the loaded screen and its key); when that fails it shows why, resets the race
-// and returns false. end_race writes the best time back, or keeps it for the run and shows
-// why it could not, then resets the race.
-bool start_race(Game& g, const std::u16string& mapname);
+// the files, then `loaded` when given, then the loaded screen and its key); when that fails
+// it shows why, resets the race and returns false. end_race writes the best time back, or
+// keeps it for the run and shows why it could not, then resets the race.
+bool start_race(Game& g, const std::u16string& mapname, const std::function<void()>& loaded);
 void end_race(Game& g, const std::u16string& mapname);
 
 }  // namespace game
