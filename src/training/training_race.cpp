@@ -186,8 +186,9 @@ class TrainingRace final : public game::RaceFrameDrawing {
   void lap_completed(const LapWatch::Frame& lap) {
     book_.add(lap.completed);
     table_until_ = frame_ + kTableFrames;
+    if (recording_full_) return;  // a lap the keys kept cannot replay is no training lap to keep
     if (lap_times_.size() < lap_times_.capacity()) lap_times_.push_back(lap.completed_ms);
-    if (recording_full_ || (best_run_ms_ != 0 && lap.completed_ms >= best_run_ms_)) return;
+    if (best_run_ms_ != 0 && lap.completed_ms >= best_run_ms_) return;
     best_run_ms_ = lap.completed_ms;
     best_keys_.assign(keys_.begin(), keys_.end());
     best_is_new_ = true;
