@@ -1,4 +1,4 @@
-// The training program's race is the game's race: the same keys drive the same laps, also
+// The training program's race is the game's race: the same keys drive the same frames, also
 // after a restart, and the best training lap's key script replays to the time it showed.
 #include <gtest/gtest.h>
 
@@ -39,12 +39,46 @@ int last_lap_of_trace(const std::string& trace) {
   return shown_ms(std::stof(columns.at(13)));
 }
 
-void train_with(const std::string& script) {
+// A race frame's state as the replay runner's trace writes it, from player_x to Letzte_Runde:
+// what the keys alone decide (the flip and the clock count the menu's frames too, and
+// Beste_Zeit starts from data.txt).
+std::string state_of(const game::RaceState& r) {
+  return platform::format("%.9g,%.9g,%.9g,%.9g,%.9g,%.9g,%.9g,%d,%d,%d,%.9g,%.9g", r.player_x, r.player_y, r.Winkel,
+                          r.Geschwindigkeit, r.Lenkung, r.Kamera_x, r.Kamera_y, r.Runde, r.Naechstes_Kollisionsfeld,
+                          r.Neustart, r.Aktuelle_Zeit, r.Letzte_Runde);
+}
+
+// The same columns of a trace's rows, up to the frame that counted its last lap.
+std::vector<std::string> trace_states(const std::string& trace) {
+  std::vector<std::string> states;
+  std::size_t last_lap = 0;
+  std::istringstream rows(trace);
+  std::string row;
+  std::getline(rows, row);  // the heading
+  for (std::string runde; std::getline(rows, row);) {
+    std::vector<std::string> columns;
+    std::istringstream cells(row);
+    for (std::string cell; std::getline(cells, cell, ',');) columns.push_back(cell);
+    std::string state;
+    for (std::size_t c = 2; c <= 13; ++c) state += columns.at(c) + (c < 13 ? "," : "");
+    states.push_back(state);
+    if (columns.at(9) != runde) last_lap = states.size();
+    runde = columns.at(9);
+  }
+  states.resize(last_lap);
+  return states;
+}
+
+// Training driven by the script; returns the state after each race frame.
+std::vector<std::string> train_with(const std::string& script) {
   platform::HeadlessPlatform p(false);
   game::Game g(p);
   p.set_script(platform::parse_key_script(script + "down Escape\nwait 5\n"));
   game::startup(g, "Kurvenjagd Training");
+  std::vector<std::string> states;
+  g.race_frame_done = [&](const game::Game& game) { states.push_back(state_of(game)); };
   training::training_menu_loop(g);
+  return states;
 }
 
 TEST(Training, BestLapReplaysToTheTimeTheGameDrivesWithTheSameKeys) {
@@ -56,17 +90,19 @@ TEST(Training, BestLapReplaysToTheTimeTheGameDrivesWithTheSameKeys) {
   struct Case {
     const char* what;
     std::string script;
+    std::size_t frames_before;  // race frames before the run the best lap's script replays
   };
-  // Backspace after a short drive puts the car back where the race started: the same keys
-  // from there drive the same laps.
+  // Backspace after a short drive puts the car back where a fresh game's race starts: the
+  // same keys from there drive the same frames.
+  const std::size_t restart_at = 40;
   std::string restarted = prefix;
-  for (int frame = 0; frame < 40; ++frame) restarted += "wait 1\n";
+  for (std::size_t frame = 0; frame < restart_at; ++frame) restarted += "wait 1\n";
   restarted += "tap 8\n" + race;
-  const Case cases[] = {{"straight away", laps.script}, {"after a restart", restarted}};
+  const Case cases[] = {{"straight away", laps.script, 0}, {"after a restart", restarted, restart_at}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove(dir.root() / "maps/oval/training-best.keys");
-    train_with(c.script);
+    const std::vector<std::string> trained = train_with(c.script);
     const training::BestLaps best = training::parse_best_laps(dir.read("maps/oval/training-best.keys"));
     ASSERT_EQ(best.laps.size(), 3u);
     EXPECT_EQ(best.laps[0].ms, shown_ms(laps.best_time));
@@ -80,6 +116,10 @@ TEST(Training, BestLapReplaysToTheTimeTheGameDrivesWithTheSameKeys) {
     options.trace = dir.root() / "trace.csv";
     ASSERT_EQ(replay::run(options), 0);
     EXPECT_EQ(last_lap_of_trace(dir.read("trace.csv")), best.laps[0].ms);
+    const std::vector<std::string> replayed = trace_states(dir.read("trace.csv"));
+    ASSERT_GE(trained.size(), c.frames_before + replayed.size());
+    for (std::size_t frame = 0; frame < replayed.size(); ++frame)
+      ASSERT_EQ(trained[c.frames_before + frame], replayed[frame]) << "race frame " << frame;
   }
 }
 
