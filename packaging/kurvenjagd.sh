@@ -1,8 +1,12 @@
 #!/bin/sh
-# Starts Kurvenjagd from this folder, also through a link to this script. With
-# --install-desktop-entry it puts the game with its icon into the user's application menu
-# instead.
+# Starts Kurvenjagd from this folder, also through a link to this script, or the training
+# program when kurvenjagd-training.sh asks for it. With --install-desktop-entry it puts the
+# game and the training program with their icon into the user's application menu instead.
 here="$(dirname "$(readlink -f "$0")")"
+case "${KURVENJAGD_PROGRAM:-}" in
+  kurvenjagd-training) program=kurvenjagd-training ;;
+  *) program=kurvenjagd ;;
+esac
 
 install_desktop_entry() {
   # Inside the quotes of Exec these characters would need escapes some menus ignore.
@@ -25,13 +29,15 @@ install_desktop_entry() {
     cp "$here/icons/kurvenjagd-$size.png" "$data/icons/hicolor/${size}x$size/apps/kurvenjagd.png" || exit 1
   done
   mkdir -p "$data/applications" || exit 1
-  while IFS= read -r line; do
-    case "$line" in
-      Exec=*) printf 'Exec="%s/kurvenjagd.sh"\n' "$here" ;;
-      *) printf '%s\n' "$line" ;;
-    esac
-  done <"$here/kurvenjagd.desktop" >"$data/applications/kurvenjagd.desktop" || exit 1
-  echo "Kurvenjagd steht jetzt im Anwendungsmenü: $data/applications/kurvenjagd.desktop"
+  for entry in kurvenjagd kurvenjagd-training; do
+    while IFS= read -r line; do
+      case "$line" in
+        Exec=*) printf 'Exec="%s/%s.sh"\n' "$here" "$entry" ;;
+        *) printf '%s\n' "$line" ;;
+      esac
+    done <"$here/$entry.desktop" >"$data/applications/$entry.desktop" || exit 1
+    echo "Im Anwendungsmenü: $data/applications/$entry.desktop"
+  done
 }
 
 # A message for the player: on standard error, and in a dialog where the game was started
@@ -138,4 +144,4 @@ if [ "${1:-}" = "--install-desktop-entry" ]; then
 fi
 check_c_library
 check_display_libraries
-exec "$here/kurvenjagd" "$@"
+exec "$here/$program" "$@"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the two downloads for players in dist/:
-#   Kurvenjagd-windows-x64.zip     the game and its tools for 64-bit Windows (cross-built)
-#   Kurvenjagd-linux-x64.tar.gz    the game and its tools for 64-bit Linux (built over
+#   Kurvenjagd-windows-x64.zip     the game, its training program and its tools for 64-bit
+#                                  Windows (cross-built)
+#   Kurvenjagd-linux-x64.tar.gz    the same for 64-bit Linux (built over
 #                                  static libraries: only the C library is needed)
 # Each holds one folder "Kurvenjagd" with data/, fresh bundled tracks in maps/ (no best
 # times) and licences/ with every third-party licence.
@@ -39,7 +40,7 @@ lay_out() {  # folder: data/, fresh maps/, the licences and the papers both pack
 # Windows: static programs, so only system DLLs are needed.
 win="$stage/windows/Kurvenjagd"
 lay_out "$win"
-cp build-windows/kurvenjagd.exe "$win/"
+cp build-windows/kurvenjagd.exe build-windows/kurvenjagd-training.exe "$win/"
 for tool in "${tools[@]}"; do cp "build-windows/tools/$tool.exe" "$win/"; done
 x86_64-w64-mingw32-strip "$win"/*.exe
 cp "$prefix"/licences/* "$win/licences/"
@@ -51,13 +52,13 @@ for paper in LIESMICH.txt README.txt; do sed -i 's/$/\r/' "$win/$paper"; done  #
 # Linux: programs linked statically but for the C library (checked by linux-build.sh).
 lin="$stage/linux/Kurvenjagd"
 lay_out "$lin"
-cp build-linux/kurvenjagd "$lin/"
+cp build-linux/kurvenjagd build-linux/kurvenjagd-training "$lin/"
 for tool in "${tools[@]}"; do cp "build-linux/tools/$tool" "$lin/"; done
-strip "$lin/kurvenjagd" "${tools[@]/#/$lin/}"
+strip "$lin/kurvenjagd" "$lin/kurvenjagd-training" "${tools[@]/#/$lin/}"
 cp "$linux_prefix"/licences/* "$lin/licences/"
 cp "/usr/share/doc/libstdc++-$(gcc -dumpversion)-dev/copyright" "$lin/licences/gcc-runtime-copyright.txt"
-cp packaging/kurvenjagd.sh "$lin/"
-cp packaging/kurvenjagd.desktop "$lin/"
+cp packaging/kurvenjagd.sh packaging/kurvenjagd-training.sh "$lin/"
+cp packaging/kurvenjagd.desktop packaging/kurvenjagd-training.desktop "$lin/"
 mkdir -p "$lin/icons"
 cp build/icons/kurvenjagd-{48,128,256}.png "$lin/icons/"
 (cd "$stage/linux" && tar -czf "$root/dist/Kurvenjagd-linux-x64.tar.gz" --owner=0 --group=0 Kurvenjagd)

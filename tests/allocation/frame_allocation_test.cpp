@@ -8,10 +8,13 @@
 #include "game/race/track_loader.h"
 #include "game/shell/menu.h"
 #include "game/shell/startup.h"
+#include "platform/key_script.h"
 #include "platform/keys.h"
 #include "platform/sdl/headless_platform.h"
 #include "support/address_sanitizer.h"
+#include "support/autopilot.h"
 #include "support/game_dir.h"
+#include "training/training_menu.h"
 
 using namespace game;
 
@@ -68,6 +71,34 @@ TEST(FrameAllocation, MenuAndRaceFramesAllocateNothing) {
     p.wait_tick();
   }
   EXPECT_EQ(allocations, 0);
+}
+
+// Training's race frames too: its ghost, splits, lap table and the restart that makes the
+// best lap the ghost use room taken when the race started.
+TEST(FrameAllocation, TrainingRaceFramesAllocateNothing) {
+  test_support::GameDir dir({test_support::track()});
+  const test_support::RecordedLaps laps = test_support::record_laps(3);
+  const std::string prefix = "tap S\nwait 1\ntap Enter\nwait 0\ndown Up\n";
+  const std::string ending = "tap Escape\nwait 3\n";
+  ASSERT_TRUE(laps.script.starts_with(prefix) && laps.script.ends_with(ending));
+  const std::string race = laps.script.substr(prefix.size(), laps.script.size() - prefix.size() - ending.size());
+  // The laps, the table held, a restart with the keys the laps started with, the laps again
+  // against the best as the ghost, which is switched off and on again.
+  const std::string script = laps.script.substr(0, laps.script.size() - ending.size()) +
+                             "down 9\nwait 30\nup 9\nup Left\nup Right\nup Down\ndown Up\ntap 8\n" + race +
+                             "tap 71\nwait 1\ntap 71\nwait 1\n" + ending + "down Escape\nwait 5\n";
+  platform::HeadlessPlatform p(false);
+  Game g(p);
+  p.set_script(platform::parse_key_script(script));
+  startup(g, "Kurvenjagd Training");
+  long frames = 0, allocated = 0;
+  g.race_frame_done = [&](const Game&) {
+    if (++frames == 2) allocations = 0;  // after the first frame's running time
+    allocated = allocations;
+  };
+  training::training_menu_loop(g);
+  EXPECT_GT(frames, 400);
+  EXPECT_EQ(allocated, 0);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ class HudTest : public testing::Test {
 };
 
 TEST_F(HudTest, FirstFrameOfARace) {
-  Anzeige(g);
+  Anzeige(g, hp.millisecs());
   const std::vector<std::string> expected = {
       "rect 0 0 1024 50 color=0,0,0 alpha=0.5 rotation=0",
       "text 10 12 \"Runde: 0\"" + kWhite + "ZahlenFont",
@@ -69,7 +69,7 @@ TEST_F(HudTest, TextsForTheLapState) {
     g.Letzte_Runde = c.last;
     hp.advance_clock(c.clock - hp.millisecs());
     rec.frame.clear();
-    Anzeige(g);
+    Anzeige(g, hp.millisecs());
     ASSERT_EQ(rec.frame.size(), 5u);
     const auto shows = [&](std::size_t line, const char* text) {
       EXPECT_NE(rec.frame[line].find(std::string("\"") + text + "\""), std::string::npos)

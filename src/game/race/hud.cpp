@@ -24,7 +24,7 @@ std::u16string_view joined(Line& line, std::u16string_view label, std::u16string
 
 }  // namespace
 
-void Anzeige(Game& g) {
+void Anzeige(Game& g, int now) {
   platform::Platform& p = g.p;
   Line line;
 
@@ -38,7 +38,7 @@ void Anzeige(Game& g) {
 
   if (g.Aktuelle_Zeit > 0) {
     // Clock and start enter exactly; only the seconds are rounded to float.
-    const float running = float((double(p.millisecs()) - double(g.Aktuelle_Zeit)) / 1000.0);
+    const float running = float((double(now) - double(g.Aktuelle_Zeit)) / 1000.0);
     p.text(kHudRunning.x, kHudRunning.y, joined(line, u"Aktuelle Zeit: ", GetFloat(running, 3)));
   } else {
     p.text(kHudRunning.x, kHudRunning.y, u"Aktuelle Zeit: ?");

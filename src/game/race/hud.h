@@ -15,7 +15,8 @@ constexpr HudPlace kHudBest{750, 12};    // "Beste Zeit: "
 constexpr HudPlace kHudLast{300, 35};    // "Letzte Runde: ", in the small number font
 
 // The bar across the top of the race screen: lap number, running lap time, best time and
-// last lap. Leaves the drawing state white, opaque, with the small number font.
-void Anzeige(Game& g);
+// last lap, the running time at the clock `now`. Leaves the drawing state white, opaque,
+// with the small number font.
+void Anzeige(Game& g, int now);
 
 }  // namespace game

@@ -15,7 +15,7 @@ const std::string kNumberFontFile = data_file("Digir___.ttf");
 
 const std::string kTextFontFile = data_file("Adventure Subtitles.ttf");
 
-void startup(Game& g) {
+void startup(Game& g, const std::string& title) {
   platform::Platform& p = g.p;
   // The menu's pictures decode on other cores while the window and its renderer start,
   // which takes longer than anything else here; they become textures in this order below.
@@ -26,7 +26,7 @@ void startup(Game& g) {
   platform::ImageBatch pictures = p.load_images(std::move(requests));
   // The fonts' glyphs need no renderer either: they rasterise meanwhile on a worker.
   platform::FontBatch fonts = p.load_fonts(font_requests());
-  p.set_title("Kurvenjagd");
+  p.set_title(title);
   p.open_window();
   take_fonts(g, fonts);
   p.set_font(g.Font);

@@ -16,8 +16,9 @@ void run_game(Game& g);
 extern const std::string kTextFontFile;
 constexpr int kSmallTextSize = 12;
 
-// Startup alone (window, fonts, timer, pictures, containers, catalogue, arrows).
-void startup(Game& g);
+// Startup alone (window, fonts, timer, pictures, containers, catalogue, arrows); the
+// window takes the title given.
+void startup(Game& g, const std::string& title = "Kurvenjagd");
 
 // The game's six fonts, to rasterise ahead with Platform::load_fonts; take_fonts then
 // stores them in the record, in that order.
