@@ -29,8 +29,10 @@ struct ScriptGroup {
 };
 
 // "line 3: unknown key: 'down Foo'"; the line and the rest apart for a finding of its own.
+// Line 0: the script as a whole.
 class ScriptError : public std::runtime_error {
  public:
+  explicit ScriptError(const std::string& problem) : std::runtime_error(problem), line_(0), problem_(problem) {}
   ScriptError(int line, const std::string& problem)
       : std::runtime_error("line " + std::to_string(line) + ": " + problem), line_(line), problem_(problem) {}
   int line() const { return line_; }
