@@ -64,8 +64,8 @@ TEST(LapPicture, ColoursWhereTheLapGainsOrLosesAgainstTheReference) {
   GameDir dir({straight_track()});
   dir.write("flott.keys", straight_lap(0));
   dir.write("langsam.keys", straight_lap(25));
-  const std::vector<LapPoint> fast = trackkit::first_counted_lap("maps/gerade", "flott.keys").points;
-  const std::vector<LapPoint> slow = trackkit::first_counted_lap("maps/gerade", "langsam.keys").points;
+  const std::vector<LapPoint> fast = trackkit::last_counted_lap("maps/gerade", "flott.keys").points;
+  const std::vector<LapPoint> slow = trackkit::last_counted_lap("maps/gerade", "langsam.keys").points;
   ASSERT_GT(slow.back().ms, fast.back().ms + 100);
 
   constexpr Shade alike = Shade::kAlike, gaining = Shade::kGaining, losing = Shade::kLosing;
@@ -89,6 +89,21 @@ TEST(LapPicture, ColoursWhereTheLapGainsOrLosesAgainstTheReference) {
     EXPECT_EQ(shade_past(c.lap, lost, 400), c.at_coast);
     EXPECT_EQ(shade_past(c.lap, lost, 900), c.at_top_speed);
   }
+}
+
+// An author lap is the flying second lap of its script: that lap, not the standing first,
+// is the one compared.
+TEST(LapPicture, TakesTheLastLapAScriptCounts) {
+  test_support::TrackSpec waldring = test_support::track("waldring", "Waldring");
+  waldring.copy_from = test_support::bundled_track("waldring");
+  GameDir dir({waldring});
+  const std::string keys = dir.read("maps/waldring/author.keys");
+  const std::string tag = "# Autorenzeit: ";
+  const std::size_t at = keys.find(tag);
+  ASSERT_NE(at, std::string::npos);
+  const std::string author_time = keys.substr(at + tag.size(), keys.find('\n', at) - at - tag.size());
+  const trackkit::RacedLap lap = trackkit::last_counted_lap("maps/waldring", "maps/waldring/author.keys");
+  EXPECT_EQ(game::low_bytes(game::GetFloat(lap.seconds, 3)), author_time);
 }
 
 // The first lap time the replay runner's trace shows for a script, as the HUD shows it.

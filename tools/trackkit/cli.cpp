@@ -108,8 +108,8 @@ int picture(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   TrackPicture drawn = draw_track_picture(track_dir, *scale);
   std::string laps;
   if (given.has("--line")) {
-    const RacedLap lap = first_counted_lap(track_dir, *given.value("--line"));
-    const RacedLap reference = first_counted_lap(track_dir, *given.value("--against"));
+    const RacedLap lap = last_counted_lap(track_dir, *given.value("--line"));
+    const RacedLap reference = last_counted_lap(track_dir, *given.value("--against"));
     draw_time_loss(drawn, lap, reference);
     laps = ", the lap " + hud_time(lap.seconds) + " against " + hud_time(reference.seconds);
   }
@@ -172,9 +172,9 @@ const std::vector<Command>& kit_commands() {
       {"picture", "picture TRACKDIR OUT.png [--scale S] [--line LAP.keys --against REF.keys]",
        "picture draws the track folder TRACKDIR as one PNG: squares, start arrow, barriers and\n"
        "        the best lap; --scale S (0.01 ... 4) gives output pixels per track pixel, the\n"
-       "        default fits 1600 pixels on the long side. --line draws the first lap the key\n"
+       "        default fits 1600 pixels on the long side. --line draws the last lap the key\n"
        "        script LAP.keys counts on the track, raced by the game on a copy of its game\n"
-       "        folder, coloured by the time it gains (green) or loses (red) against the first\n"
+       "        folder, coloured by the time it gains (green) or loses (red) against the last\n"
        "        lap REF.keys counts, compared over every 100 pixels driven at the same distance\n"
        "        from the start/finish crossing.\n",
        picture},

@@ -28,7 +28,6 @@ using platform::utf8_path, platform::utf8_string;
 // As the replay runner's default: a script that waits for hours ends here instead.
 constexpr long kMostFlips = 1'000'000;
 
-struct LapCounted {};
 struct TooLong {};
 
 class LimitedPlatform final : public platform::HeadlessPlatform {
@@ -72,7 +71,7 @@ std::vector<platform::ScriptGroup> read_script(const std::string& script_file) {
 
 }  // namespace
 
-RacedLap first_counted_lap(const std::string& track_dir, const std::string& script_file) {
+RacedLap last_counted_lap(const std::string& track_dir, const std::string& script_file) {
   std::vector<platform::ScriptGroup> script = read_script(script_file);
   const fs::path folder = full_folder_path(utf8_path(track_dir));
   const fs::path game_dir = folder.parent_path().parent_path();
@@ -89,9 +88,10 @@ RacedLap first_counted_lap(const std::string& track_dir, const std::string& scri
     throw platform::FileError(track_dir, std::string("its game folder cannot be copied: ") + error.what());
   }
 
-  // The frames since the last crossing of square 1, with their clocks.
+  // The frames since the last crossing of square 1, with their clocks, and the last lap
+  // counted so far.
+  std::vector<LapPoint> lap;
   RacedLap counted;
-  std::vector<LapPoint>& lap = counted.points;
   long last_flip = -1;
   int last_round = 0;
   LimitedPlatform p;
@@ -102,31 +102,30 @@ RacedLap first_counted_lap(const std::string& track_dir, const std::string& scri
     const bool new_race = game.p.flips() != last_flip + 1, crossed = game.Runde != last_round;
     last_flip = game.p.flips();
     last_round = game.Runde;
+    const LapPoint here{game.player_x, game.player_y, game.p.millisecs()};
     if (new_race || crossed) {
       if (!new_race && game.Runde >= 2 && game.Letzte_Runde > 0) {
         // The lap's clock starts at its crossing, or at the first Up after it when the car
         // stood: from its end back by the time the race counted.
-        const int started = game.p.millisecs() - int(std::lround(double(game.Letzte_Runde) * 1000));
-        lap.push_back({game.player_x, game.player_y, game.p.millisecs()});
-        for (LapPoint& point : lap) point.ms = std::max(0, point.ms - started);
+        const int started = here.ms - int(std::lround(double(game.Letzte_Runde) * 1000));
+        counted.points = lap;
+        counted.points.push_back(here);
+        for (LapPoint& point : counted.points) point.ms = std::max(0, point.ms - started);
         counted.seconds = game.Letzte_Runde;
-        throw LapCounted{};
       }
       lap.clear();
     }
-    lap.push_back({game.player_x, game.player_y, game.p.millisecs()});
+    lap.push_back(here);
   };
   try {
     const platform::UsingGameFolder in_scratch{platform::GameFolder(scratch.folder())};
     game::run_game(g);
-  } catch (const LapCounted&) {
-    return counted;
   } catch (const TooLong&) {
-    throw platform::FileError(script_file,
-                              "counts no lap on " + raced + " within " + std::to_string(kMostFlips) + " frames");
+    throw platform::FileError(script_file, "does not end within " + std::to_string(kMostFlips) + " frames");
   } catch (const platform::FileError& error) {  // the game's own files, named in its folder
     throw platform::FileError(utf8_string(game_dir / utf8_path(error.path())), error.problem());
   }
+  if (!counted.points.empty()) return counted;
   throw platform::FileError(script_file, "counts no lap on " + raced);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The first lap a key script counts on a track, raced by the game itself: the whole game
+// The last lap a key script counts on a track, raced by the game itself: the whole game
 // runs headless on a copy of the game folder that holds the track (TRACKDIR/../..), so a
-// script that sets a best time writes nothing of the player's, and it stops as soon as
-// that lap is counted.
+// script that sets a best time writes nothing of the player's. The last, because an author
+// lap and a training lap are each their script's last lap (the training ghost takes the
+// same one).
 #include <string>
 #include <vector>
 
@@ -23,6 +24,6 @@ struct RacedLap {
 // Throws platform::FileError naming `script_file` when it
 // cannot be read, holds a line the replay runner refuses or counts no lap on the track,
 // and naming the game's own files when they are unusable.
-RacedLap first_counted_lap(const std::string& track_dir, const std::string& script_file);
+RacedLap last_counted_lap(const std::string& track_dir, const std::string& script_file);
 
 }  // namespace trackkit
