@@ -1,5 +1,7 @@
 #include "platform/keyboard.h"
 
+#include "platform/key_script.h"
+
 namespace platform {
 
 void Keyboard::press(int code) {
@@ -13,6 +15,24 @@ void Keyboard::release(int code) {
   if (!valid(code)) return;
   physically_down_[code] = false;
   down_[code] = false;
+}
+
+bool Keyboard::take_step(const ScriptStep& step) {
+  switch (step.kind) {
+    case ScriptStep::Kind::Down:
+      press(step.key);
+      return true;
+    case ScriptStep::Kind::Up:
+      release(step.key);
+      return true;
+    case ScriptStep::Kind::Tap:
+      release(step.key);
+      press(step.key);
+      release(step.key);
+      return true;
+    default:
+      return false;
+  }
 }
 
 void Keyboard::flush() {

@@ -5,6 +5,8 @@
 
 namespace platform {
 
+struct ScriptStep;
+
 class Keyboard {
  public:
   static constexpr int kCodes = 256;  // codes 1 ... 255 are used
@@ -12,6 +14,8 @@ class Keyboard {
   void press(int code);  // a fresh press (auto-repeat is filtered out before)
   void release(int code);
   void flush();  // all up, no hits; a key still held stays up until pressed again
+  // A script's down, up or tap; false for any other step, which is not the keyboard's.
+  bool take_step(const ScriptStep& step);
 
   bool down(int code) const { return valid(code) && down_[code]; }
   int take_hits(int code);  // hits since the last query of this key; resets them

@@ -28,27 +28,9 @@ bool presses_any(const ScriptGroup& group) { return std::any_of(group.steps.begi
 // What Platform::apply_step does to the keys; returns false for a close or termination.
 bool apply(platform::Keyboard& keys, const ScriptGroup& group) {
   bool open = true;
-  for (const ScriptStep& step : group.steps) {
-    switch (step.kind) {
-      case ScriptStep::Kind::Down:
-        keys.press(step.key);
-        break;
-      case ScriptStep::Kind::Up:
-        keys.release(step.key);
-        break;
-      case ScriptStep::Kind::Tap:
-        keys.release(step.key);
-        keys.press(step.key);
-        keys.release(step.key);
-        break;
-      case ScriptStep::Kind::Close:
-      case ScriptStep::Kind::Terminate:
-        open = false;
-        break;
-      default:  // the mouse
-        break;
-    }
-  }
+  for (const ScriptStep& step : group.steps)
+    if (!keys.take_step(step) && (step.kind == ScriptStep::Kind::Close || step.kind == ScriptStep::Kind::Terminate))
+      open = false;
   return open;
 }
 

@@ -371,18 +371,8 @@ int Platform::wait_key() {
 }
 
 void Platform::apply_step(const ScriptStep& step) {
+  if (keyboard_.take_step(step)) return;
   switch (step.kind) {
-    case ScriptStep::Kind::Down:
-      keyboard_.press(step.key);
-      break;
-    case ScriptStep::Kind::Up:
-      keyboard_.release(step.key);
-      break;
-    case ScriptStep::Kind::Tap:
-      keyboard_.release(step.key);
-      keyboard_.press(step.key);
-      keyboard_.release(step.key);
-      break;
     case ScriptStep::Kind::Close:
       raise_close_request();
       break;
@@ -401,6 +391,10 @@ void Platform::apply_step(const ScriptStep& step) {
     case ScriptStep::Kind::Wheel:
       mouse_.scroll(step.key);
       break;
+    case ScriptStep::Kind::Down:
+    case ScriptStep::Kind::Up:
+    case ScriptStep::Kind::Tap:
+      break;  // the keyboard's, taken above
   }
 }
 
