@@ -1,7 +1,6 @@
 #include "training/best_laps_file.h"
 
-#include <chrono>
-#include <cstdio>
+#include <ctime>
 #include <sstream>
 
 #include "game/state/track_format.h"
@@ -65,10 +64,12 @@ void write_best_laps(const std::string& track_folder, const BestLaps& laps) {
   platform::replace_file(path, best_laps_text(laps));
 }
 
+// The player's own day, not the UTC one: a lap driven after midnight is today's.
 std::string today() {
-  const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
-  char text[16];
-  std::snprintf(text, sizeof text, "%02u.%02u.%04d", unsigned(day.day()), unsigned(day.month()), int(day.year()));
+  const std::time_t now = std::time(nullptr);
+  const std::tm* local = std::localtime(&now);
+  char text[16] = "";
+  if (local) std::strftime(text, sizeof text, "%d.%m.%Y", local);
   return text;
 }
 
