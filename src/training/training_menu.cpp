@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/shell/menu.h"
+#include "game/shell/startup.h"
 #include "platform/keys.h"
 #include "training/track_times.h"
 #include "training/training_race.h"
@@ -18,6 +19,11 @@ std::vector<TrackTimes> all_track_times(const game::Game& g) {
 }
 
 }  // namespace
+
+void run_training(game::Game& g) {
+  game::startup(g, "Kurvenjagd Training");
+  training_menu_loop(g);
+}
 
 void training_menu_loop(game::Game& g) {
   using namespace platform::key;

@@ -7,4 +7,8 @@ namespace training {
 // race. One frame per tick until Escape is held or the window is asked to close.
 void training_menu_loop(game::Game& g);
 
+// The whole training program, as game::run_game is the game: startup with its own
+// window title, then the menu loop.
+void run_training(game::Game& g);
+
 }  // namespace training

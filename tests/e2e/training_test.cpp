@@ -169,4 +169,27 @@ TEST(Training, UnusableBestLapsFileNeitherStopsTheRaceNorLosesTheBestTime) {
   }
 }
 
+// The replay runner with --training runs the training program as a player sees it (the
+// ghost's label in its drawing), and its race frames are the game's for the same keys.
+TEST(Training, TheReplayRunnerReplaysATrainingSessionAsTheGameDrivesIt) {
+  GameDir dir({test_support::track()});
+  const test_support::RecordedLaps laps = test_support::record_laps(3);
+  const auto replayed = [&](bool training) {
+    replay::Options options;
+    options.game_dir = dir.root();
+    options.script = laps.script;
+    options.training = training;
+    options.trace = dir.root() / "trace.csv";
+    options.draws = {{laps.lap_end_flips.back(), dir.root() / "draws.txt"}};
+    EXPECT_EQ(replay::run(options), 0);
+    return std::pair{trace_states(dir.read("trace.csv")), dir.read("draws.txt")};
+  };
+  const auto [game_states, game_drawing] = replayed(false);
+  const auto [training_states, training_drawing] = replayed(true);
+  EXPECT_EQ(game_drawing.find("Geist:"), std::string::npos);
+  EXPECT_NE(training_drawing.find("\"Geist: "), std::string::npos);
+  ASSERT_FALSE(game_states.empty());
+  EXPECT_EQ(training_states, game_states);
+}
+
 }  // namespace

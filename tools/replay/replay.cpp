@@ -24,6 +24,7 @@
 #include "platform/sdl/recording_platform.h"
 #include "platform/utf8_path.h"
 #include "replay/driven_line.h"
+#include "training/training_menu.h"
 
 using namespace game;
 
@@ -212,7 +213,7 @@ class RaceRecorder {
 namespace {
 
 // The game on `p`, each race frame to the trace and the driven line. Returns run()'s status.
-int play(platform::Platform& p, std::optional<Trace>& trace, RaceRecorder* races) {
+int play(platform::Platform& p, bool training, std::optional<Trace>& trace, RaceRecorder* races) {
   Game g(p);
   if (trace || races)
     g.race_frame_done = [&](const Game& game) {
@@ -220,7 +221,10 @@ int play(platform::Platform& p, std::optional<Trace>& trace, RaceRecorder* races
       if (races) races->frame(game);
     };
   try {
-    run_game(g);
+    if (training)
+      training::run_training(g);
+    else
+      run_game(g);
   } catch (const MaxFlipsReached&) {
     return 3;
   }
@@ -249,13 +253,13 @@ int run(const Options& options, std::vector<LinePicture>* lines) {
     const platform::UsingGameFolder in_game_dir{platform::GameFolder(options.game_dir)};
     if (recording) {
       platform::RecordingPlatform p;
-      status = play(p, trace, driven);
+      status = play(p, options.training, trace, driven);
       write_script(record, p.script());
       if (trace) trace->close();
     } else {
       ReplayPlatform p(draws, shots, options.max_flips);
       p.set_script(std::move(groups));
-      status = play(p, trace, driven);
+      status = play(p, options.training, trace, driven);
       if (trace) trace->close();
       p.check_every_flip_shown();
     }
@@ -274,6 +278,7 @@ namespace {
 const char* const kUsage =
     "usage: kurvenjagd-replay --game-dir DIR --script FILE [--trace FILE] [--draws N:FILE]...\n"
     "                         [--shot N:FILE]... [--line FILE.png [--line-scale S]] [--max-flips N]\n"
+    "                         [--training]\n"
     "       kurvenjagd-replay --game-dir DIR --record OUT.keys [--trace FILE] [--line FILE.png]\n"
     "Runs the game headless in DIR (its data/ and maps/; a best time is saved there), with keys\n"
     "from FILE, on a virtual clock that starts at 1000 ms and moves 16/17/17 ms per flip.\n"
@@ -284,6 +289,8 @@ const char* const kUsage =
     "                    speed, with every completed lap's time (race N > 1: FILE-N.png)\n"
     "  --line-scale S    its pixels per track pixel, 0.01 ... 4 (default: 1600 on the long side)\n"
     "  --max-flips N     stop after flip N (default 1000000)\n"
+    "  --training        kurvenjagd-training instead of the game: its menu, and its race with\n"
+    "                    the ghost car, splits and lap table (a training lap's keys replay so)\n"
     "  --record OUT.keys plays in a real window instead: every key pressed and released is\n"
     "                    written to OUT.keys with its flip, so that --script OUT.keys\n"
     "                    replays the same run (the same trace) headless\n"
@@ -333,7 +340,8 @@ bool parse(const std::vector<std::string>& args, Options& options, fs::path& scr
                                           {"--shot", Option::Kind::Repeated},
                                           {"--line"},
                                           {"--line-scale"},
-                                          {"--max-flips"}});
+                                          {"--max-flips"},
+                                          {"--training", Option::Kind::Flag}});
   if (!given.words().empty()) throw UsageError("unknown argument '" + given.words().front() + "'");
   options.game_dir = utf8_path(given.value("--game-dir").value_or(""));
   script_file = utf8_path(given.value("--script").value_or(""));
@@ -347,6 +355,7 @@ bool parse(const std::vector<std::string>& args, Options& options, fs::path& scr
     if (!scale) throw UsageError("--line-scale takes a number from 0.01 to 4, got '" + *text + "'");
     options.line_scale = *scale;
   }
+  options.training = given.has("--training");
   const bool have_max_flips = given.has("--max-flips");
   if (have_max_flips) {
     const std::string text = *given.value("--max-flips");

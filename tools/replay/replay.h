@@ -21,6 +21,7 @@ struct Options {
   std::filesystem::path line;                                 // empty: no picture of the driven line
   double line_scale = 0;  // picture pixels per track pixel; 0: 1600 on the long side
   long max_flips = 1'000'000;
+  bool training = false;  // kurvenjagd-training's menu and race instead of the game's
 };
 
 // A trace, drawing list or screenshot that could not be written.
