@@ -1,5 +1,7 @@
 #include "par/flying_lap.h"
 
+#include "par/refine.h"
+
 namespace par {
 
 FlyingLap search_flying_lap(const TrackRun& track, const Guide& guide, const SearchSettings& settings,
@@ -17,7 +19,8 @@ FlyingLap search_flying_lap(const TrackRun& track, const Guide& guide, const Sea
     lap.no_way = {0, start.Naechstes_Kollisionsfeld};
     return lap;
   }
-  const SearchedLaps searched = search_laps(track, guide, start, 2, settings, progress);
+  const SearchedLaps searched =
+      refine_lap(track, guide, start, search_laps(track, guide, start, 2, settings, progress), settings, progress);
   // From a start outside square 1 the first crossing only reaches it: no lap.
   if (searched.counted_from == 0 && start.Runde == 0) return lap;
   lap.keys = searched.keys;

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <future>
 #include <ostream>
 #include <stdexcept>
@@ -80,8 +79,6 @@ int par_command(const std::vector<std::string>& args, std::ostream& out, std::os
   const double bound_seconds = bound_route / kFastestStep / 60.0;
 
   SearchSettings settings;
-  if (const char* b = std::getenv("PAR_BEAM")) settings.beam = std::atoi(b);  // TUNING
-  if (const char* b = std::getenv("PAR_STEP")) settings.frames_per_decision = std::atoi(b);  // TUNING
   const auto progress = [&](int lap, int frame) {
     if (frame % 120 != 0) return;
     err << "\rkurvenjagd-track: par: lap " << lap << ", frame " << frame << "   " << std::flush;

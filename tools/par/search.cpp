@@ -4,11 +4,11 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <thread>
 
 #include "game/race/physics.h"
 #include "par/driver.h"
+#include "par/lap_reference.h"
 
 namespace par {
 
@@ -38,11 +38,13 @@ constexpr int kStuckFrames = 600;
 // Cars of the lap before the timed one still crossing this long after the first did are
 // late for a flying entry.
 constexpr int kEntryFrames = 60;
-const int kL1 = std::getenv("PAR_L1") ? std::atoi(std::getenv("PAR_L1")) : 1;  // TUNING
+// The laps before the timed one matter for how they end: until their approach to square 1
+// they keep a third of the beam.
+constexpr int kEarlyShare = 3;
 
 // Frames a degree off the route's direction costs: turning back takes at least half a
-// frame a degree (2 degrees a frame at most), part of which the car still moves on.
-const float kFramesPerDegree = std::getenv("PAR_FPD") ? float(std::atof(std::getenv("PAR_FPD"))) : 0.1f;  // TUNING
+// frame a degree (2 degrees a frame at most), most of which the car still moves on.
+constexpr float kFramesPerDegree = 0.03f;
 
 // The route's direction at a cell: downhill along the route left, from the cells two to
 // either side. False where a neighbour has no route.
@@ -61,9 +63,14 @@ bool route_direction(const Guide& guide, const std::vector<float>& to_go, long l
 // Frames still to go to the next crossing of square 1, estimated: the route left at top
 // speed, the time lost reaching top speed from this one (accelerating by 0.07 a frame),
 // and the turn back onto the route's direction.
-float time_to_go(const Guide& guide, const Car& car) {
+float time_to_go(const Guide& guide, const LapReference* reference, const Car& car) {
   const long long cell = guide.grid.cell_of(car.player_x, car.player_y);
   if (cell < 0) return kHopeless;
+  if (reference) {
+    const float estimate = reference->time_to_go(car);
+    if (estimate < 0) return kHopeless;
+    return guide.grid.free[std::size_t(cell)] ? estimate : estimate + kBehindTheClear;
+  }
   const std::vector<float>& to_go = guide.route.to_go[std::size_t(car.Naechstes_Kollisionsfeld - 1)];
   const float route = to_go[std::size_t(cell)];
   if (route >= kNoRoute) return kHopeless;
@@ -73,8 +80,8 @@ float time_to_go(const Guide& guide, const Car& car) {
   if (route_direction(guide, to_go, cell, dx, dy)) {
     // Winkel 0 drives down the screen, 90 to the left.
     const float radians = car.Winkel * 0.017453292f;
-    const float off = std::atan2(-std::sin(radians) * dy - std::cos(radians) * dx,
-                                 -std::sin(radians) * dx + std::cos(radians) * dy);
+    const float off =
+        std::atan2(-std::sin(radians) * dy - std::cos(radians) * dx, -std::sin(radians) * dx + std::cos(radians) * dy);
     estimate += kFramesPerDegree * std::abs(off) * 57.29578f;
   }
   return guide.grid.free[std::size_t(cell)] ? estimate : estimate + kBehindTheClear;
@@ -105,6 +112,7 @@ struct Candidate {
   Node node;
   Link link;
   float score;
+  float rank;  // the score, but the reference's own car before all others
   int phase;
   int finished_after;  // frames into the decision when the last lap ended; 0: still running
   std::uint64_t key;
@@ -112,8 +120,14 @@ struct Candidate {
 
 class Search {
  public:
-  Search(const TrackRun& track, const Guide& guide, const Car& start, int laps, const SearchSettings& settings)
-      : driver_(track), guide_(guide), settings_(settings), start_(start), last_lap_(start.Runde + laps - 1),
+  Search(const TrackRun& track, const Guide& guide, const LapReference* reference, const Car& start, int laps,
+         const SearchSettings& settings)
+      : driver_(track),
+        guide_(guide),
+        reference_(reference),
+        settings_(settings),
+        start_(start),
+        last_lap_(start.Runde + laps - 1),
         crossings_(start.Runde + laps) {}
 
   SearchedLaps run(const std::function<void(int lap, int frame)>& progress);
@@ -129,12 +143,13 @@ class Search {
 
   const Driver driver_;
   const Guide& guide_;
+  const LapReference* reference_;
   const SearchSettings& settings_;
   const Car start_;
   const int last_lap_, crossings_;  // Runde during the timed lap, and at its end
   std::vector<std::vector<Link>> history_;
-  int best_lap_ = 1 << 30;         // frames of the fastest timed lap found
-  int first_timed_ = 1 << 30;      // frame of the first crossing into the timed lap
+  int best_lap_ = 1 << 30;     // frames of the fastest timed lap found
+  int first_timed_ = 1 << 30;  // frame of the first crossing into the timed lap
 };
 
 void Search::expand(const std::vector<Node>& beam, int frame, std::vector<Candidate>& candidates) const {
@@ -156,11 +171,13 @@ void Search::expand(const std::vector<Node>& beam, int frame, std::vector<Candid
       if (finished_after > 0) {
         score = float(frame + finished_after - node.crossed_at);
       } else {
-        score = time_to_go(guide_, node.car);
+        score = time_to_go(guide_, reference_, node.car);
         if (node.crossed_at >= 0) score += float(frame + step - node.crossed_at);
       }
       const int phase = phase_of(node.car);
-      candidates[i] = {node, {parent, choice}, score, phase, finished_after, likeness(node.car, phase)};
+      const bool own = reference_ && finished_after == 0 && reference_->drove(node.car, frame + step);
+      candidates[i] = {node,           {parent, choice},         score, own ? -1.0f : score, phase,
+                       finished_after, likeness(node.car, phase)};
     }
   };
   const std::size_t threads = std::size_t(std::max(1, settings_.threads));
@@ -186,34 +203,40 @@ std::vector<std::uint32_t> Search::keep(const std::vector<Candidate>& candidates
   }
   // One car per likeness: the least score, among equals the first. A table of open
   // addressing keeps the pick independent of the order the cars go in.
+  struct Entry {
+    std::uint64_t key;
+    float rank;
+    std::uint32_t index;
+  };
+  constexpr std::uint32_t kEmpty = ~std::uint32_t(0);
   std::size_t size = 1;
   while (size < 2 * order.size()) size *= 2;
-  constexpr std::uint32_t kEmpty = ~std::uint32_t(0);
-  std::vector<std::uint32_t> table(size, kEmpty);
+  std::vector<Entry> table(size, Entry{0, 0, kEmpty});
   for (std::uint32_t i : order) {
-    std::size_t slot = std::size_t((candidates[i].key * 0x9E3779B97F4A7C15ULL) >> 20) & (size - 1);
-    while (table[slot] != kEmpty && candidates[table[slot]].key != candidates[i].key) slot = (slot + 1) & (size - 1);
-    if (table[slot] == kEmpty || candidates[i].score < candidates[table[slot]].score) table[slot] = i;
+    const Candidate& c = candidates[i];
+    std::size_t slot = std::size_t((c.key * 0x9E3779B97F4A7C15ULL) >> 20) & (size - 1);
+    while (table[slot].index != kEmpty && table[slot].key != c.key) slot = (slot + 1) & (size - 1);
+    if (table[slot].index == kEmpty || c.rank < table[slot].rank) table[slot] = {c.key, c.rank, i};
   }
-  std::erase_if(order, [&](std::uint32_t i) {
-    std::size_t slot = std::size_t((candidates[i].key * 0x9E3779B97F4A7C15ULL) >> 20) & (size - 1);
-    while (candidates[table[slot]].key != candidates[i].key) slot = (slot + 1) & (size - 1);
-    return table[slot] != i;
-  });
+  std::vector<unsigned char> stays(candidates.size(), 0);
+  for (const Entry& entry : table)
+    if (entry.index != kEmpty) stays[entry.index] = 1;
+  std::erase_if(order, [&](std::uint32_t i) { return !stays[i]; });
   // Each phase keeps its own beam, the phases in lap order.
   std::stable_sort(order.begin(), order.end(),
                    [&](std::uint32_t a, std::uint32_t b) { return candidates[a].phase < candidates[b].phase; });
   const auto by_score = [&](std::uint32_t a, std::uint32_t b) {
-    if (candidates[a].score != candidates[b].score) return candidates[a].score < candidates[b].score;
+    if (candidates[a].rank != candidates[b].rank) return candidates[a].rank < candidates[b].rank;
     return a < b;
   };
   std::vector<std::uint32_t> kept;
   for (auto first = order.begin(); first != order.end();) {
     const int phase = candidates[*first].phase;
     auto last = std::find_if(first, order.end(), [&](std::uint32_t i) { return candidates[i].phase != phase; });
-    if (std::any_of(first, last, [&](std::uint32_t i) { return candidates[i].score < kBehindTheClear; }))
-      last = std::remove_if(first, last, [&](std::uint32_t i) { return candidates[i].score >= kBehindTheClear; });
-    const int beam = phase < (last_lap_ - start_.Runde) * 3 - 1 ? settings_.beam / kL1 : settings_.beam;
+    if (std::any_of(first, last, [&](std::uint32_t i) { return candidates[i].rank < kBehindTheClear; }))
+      last = std::remove_if(first, last, [&](std::uint32_t i) { return candidates[i].rank >= kBehindTheClear; });
+    const bool early = phase < (last_lap_ - start_.Runde) * 3 - 1;
+    const int beam = early ? settings_.beam / kEarlyShare : settings_.beam;
     if (last - first > beam) {
       std::nth_element(first, first + beam, last, by_score);
       last = first + beam;
@@ -302,8 +325,9 @@ SearchedLaps Search::run(const std::function<void(int lap, int frame)>& progress
 }  // namespace
 
 SearchedLaps search_laps(const TrackRun& track, const Guide& guide, const Car& start, int laps,
-                         const SearchSettings& settings, const std::function<void(int lap, int frame)>& progress) {
-  return Search(track, guide, start, laps, settings).run(progress);
+                         const SearchSettings& settings, const std::function<void(int lap, int frame)>& progress,
+                         const LapReference* reference) {
+  return Search(track, guide, reference, start, laps, settings).run(progress);
 }
 
 std::vector<Car> drive(const TrackRun& track, const Car& start, const std::vector<Keys>& keys) {

@@ -14,8 +14,12 @@
 
 namespace par {
 
+class LapReference;
+
 struct SearchSettings {
-  int beam = 3000;  // cars kept in each lap phase after each decision
+  int beam = 3000;         // cars kept in each lap phase after each decision
+  int polish_beam = 1500;  // the same, searching close round a found lap
+  int polishes = 4;        // at most; they stop when one gains nothing
   int frames_per_decision = 4;
   int most_frames = 60 * 600;  // a lap not found by then is given up
   int threads = 2;
@@ -36,9 +40,11 @@ struct SearchedLaps {
 // Drives `laps` crossings of square 1 from `start` and times only the last lap: cars that
 // cross a frame later but faster may win it, so the lap before ends in a flying entry.
 // Where no car completes the last lap, the drive to the first crossing is kept.
-// `progress` hears the lap searched (1 for the first) and the frame reached.
+// `progress` hears the lap searched (1 for the first) and the frame reached. With a
+// `reference`, cars are kept near its line and judged by its times.
 SearchedLaps search_laps(const TrackRun& track, const Guide& guide, const Car& start, int laps,
-                         const SearchSettings& settings, const std::function<void(int lap, int frame)>& progress);
+                         const SearchSettings& settings, const std::function<void(int lap, int frame)>& progress,
+                         const LapReference* reference = nullptr);
 
 // Drives `keys` from `start`; the car after each frame.
 std::vector<Car> drive(const TrackRun& track, const Car& start, const std::vector<Keys>& keys);
