@@ -138,6 +138,7 @@ class Search {
     return (car.Runde - start_.Runde) * 3 + next;
   }
   void expand(const std::vector<Node>& beam, int frame, std::vector<Candidate>& candidates) const;
+  bool goes_on(const Candidate& c, int frame) const;
   std::vector<std::uint32_t> keep(const std::vector<Candidate>& candidates, int frame) const;
   std::vector<Keys> keys_to(std::size_t layer, std::int32_t index, int last_frames, int last_choice) const;
 
@@ -189,61 +190,71 @@ void Search::expand(const std::vector<Node>& beam, int frame, std::vector<Candid
   for (std::thread& worker : workers) worker.join();
 }
 
+bool Search::goes_on(const Candidate& c, int frame) const {
+  if (c.finished_after > 0 || c.score >= kHopeless) return false;
+  // A timed lap that has taken as long as the best found ends.
+  if (c.node.crossed_at >= 0 && frame - c.node.crossed_at >= best_lap_) return false;
+  // The lap before the timed one is late once it crosses too long after the first car.
+  return c.node.crossed_at >= 0 || frame <= first_timed_ + kEntryFrames;
+}
+
 std::vector<std::uint32_t> Search::keep(const std::vector<Candidate>& candidates, int frame) const {
-  std::vector<std::uint32_t> order;
-  order.reserve(candidates.size());
-  for (std::size_t i = 0; i < candidates.size(); ++i) {
-    const Candidate& c = candidates[i];
-    if (c.finished_after > 0 || c.score >= kHopeless) continue;
-    // A timed lap that cannot beat the best found, even on the route at the top speed, ends.
-    if (c.node.crossed_at >= 0 && float(frame - c.node.crossed_at) >= float(best_lap_)) continue;
-    // The lap before the timed one is late once it crosses too long after the first car.
-    if (c.node.crossed_at < 0 && frame > first_timed_ + kEntryFrames) continue;
-    order.push_back(std::uint32_t(i));
-  }
-  // One car per likeness: the least score, among equals the first. A table of open
-  // addressing keeps the pick independent of the order the cars go in.
-  struct Entry {
-    std::uint64_t key;
-    float rank;
-    std::uint32_t index;
-  };
-  constexpr std::uint32_t kEmpty = ~std::uint32_t(0);
-  std::size_t size = 1;
-  while (size < 2 * order.size()) size *= 2;
-  std::vector<Entry> table(size, Entry{0, 0, kEmpty});
-  for (std::uint32_t i : order) {
-    const Candidate& c = candidates[i];
-    std::size_t slot = std::size_t((c.key * 0x9E3779B97F4A7C15ULL) >> 20) & (size - 1);
-    while (table[slot].index != kEmpty && table[slot].key != c.key) slot = (slot + 1) & (size - 1);
-    if (table[slot].index == kEmpty || c.rank < table[slot].rank) table[slot] = {c.key, c.rank, i};
-  }
+  // One car per likeness: the least rank, among equals the first. Each thread takes the
+  // likenesses of its share of a hash and goes through the cars in order, so neither the
+  // threads nor the table's order change the pick.
   std::vector<unsigned char> stays(candidates.size(), 0);
-  for (const Entry& entry : table)
-    if (entry.index != kEmpty) stays[entry.index] = 1;
-  std::erase_if(order, [&](std::uint32_t i) { return !stays[i]; });
+  const std::size_t threads = std::size_t(std::max(1, settings_.threads));
+  const auto hash = [](std::uint64_t key) { return key * 0x9E3779B97F4A7C15ULL; };
+  const auto pick = [&](std::size_t share) {
+    struct Entry {
+      std::uint64_t key;
+      float rank;
+      std::uint32_t index;
+    };
+    constexpr std::uint32_t kEmpty = ~std::uint32_t(0);
+    std::size_t size = 1;
+    while (size < 2 * candidates.size() / threads + 2) size *= 2;
+    std::vector<Entry> table(size, Entry{0, 0, kEmpty});
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+      const Candidate& c = candidates[i];
+      if ((hash(c.key) >> 60) % threads != share || !goes_on(c, frame)) continue;
+      std::size_t slot = std::size_t(hash(c.key) >> 20) & (size - 1);
+      while (table[slot].index != kEmpty && table[slot].key != c.key) slot = (slot + 1) & (size - 1);
+      if (table[slot].index == kEmpty || c.rank < table[slot].rank) table[slot] = {c.key, c.rank, std::uint32_t(i)};
+    }
+    for (const Entry& entry : table)
+      if (entry.index != kEmpty) stays[entry.index] = 1;
+  };
+  std::vector<std::thread> workers;
+  for (std::size_t t = 1; t < threads; ++t) workers.emplace_back(pick, t);
+  pick(0);
+  for (std::thread& worker : workers) worker.join();
+
   // Each phase keeps its own beam, the phases in lap order.
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::uint32_t a, std::uint32_t b) { return candidates[a].phase < candidates[b].phase; });
-  const auto by_score = [&](std::uint32_t a, std::uint32_t b) {
+  std::vector<std::vector<std::uint32_t>> phases;
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    if (!stays[i]) continue;
+    const auto phase = std::size_t(candidates[i].phase);
+    if (phase >= phases.size()) phases.resize(phase + 1);
+    phases[phase].push_back(std::uint32_t(i));
+  }
+  const auto by_rank = [&](std::uint32_t a, std::uint32_t b) {
     if (candidates[a].rank != candidates[b].rank) return candidates[a].rank < candidates[b].rank;
     return a < b;
   };
   std::vector<std::uint32_t> kept;
-  for (auto first = order.begin(); first != order.end();) {
-    const int phase = candidates[*first].phase;
-    auto last = std::find_if(first, order.end(), [&](std::uint32_t i) { return candidates[i].phase != phase; });
-    if (std::any_of(first, last, [&](std::uint32_t i) { return candidates[i].rank < kBehindTheClear; }))
-      last = std::remove_if(first, last, [&](std::uint32_t i) { return candidates[i].rank >= kBehindTheClear; });
-    const bool early = phase < (last_lap_ - start_.Runde) * 3 - 1;
-    const int beam = early ? settings_.beam / kEarlyShare : settings_.beam;
-    if (last - first > beam) {
-      std::nth_element(first, first + beam, last, by_score);
-      last = first + beam;
+  for (std::size_t phase = 0; phase < phases.size(); ++phase) {
+    std::vector<std::uint32_t>& cars = phases[phase];
+    if (std::any_of(cars.begin(), cars.end(), [&](std::uint32_t i) { return candidates[i].rank < kBehindTheClear; }))
+      std::erase_if(cars, [&](std::uint32_t i) { return candidates[i].rank >= kBehindTheClear; });
+    const bool early = int(phase) < (last_lap_ - start_.Runde) * 3 - 1;
+    const std::size_t beam = std::size_t(early ? settings_.beam / kEarlyShare : settings_.beam);
+    if (cars.size() > beam) {
+      std::nth_element(cars.begin(), cars.begin() + std::ptrdiff_t(beam), cars.end(), by_rank);
+      cars.resize(beam);
     }
-    std::sort(first, last, by_score);
-    kept.insert(kept.end(), first, last);
-    first = std::find_if(first, order.end(), [&](std::uint32_t i) { return candidates[i].phase != phase; });
+    std::sort(cars.begin(), cars.end(), by_rank);
+    kept.insert(kept.end(), cars.begin(), cars.end());
   }
   return kept;
 }
