@@ -16,8 +16,9 @@ CellGrid::CellGrid(double left_, double top_, double right, double bottom, doubl
       free(std::size_t(columns) * std::size_t(rows), 1) {}
 
 long long CellGrid::cell_of(double x, double y) const {
-  const double column = std::floor((x - left) / cell), row = std::floor((y - top) / cell);
-  if (column < 0 || row < 0 || column >= columns || row >= rows) return -1;
+  // Truncating floors what lies inside the grid; what fails the tests (NaN too) is outside.
+  const double column = (x - left) / cell, row = (y - top) / cell;
+  if (!(column >= 0 && row >= 0 && column < columns && row < rows)) return -1;
   return (long long)at(int(column), int(row));
 }
 

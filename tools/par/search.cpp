@@ -87,13 +87,19 @@ float time_to_go(const Guide& guide, const LapReference* reference, const Car& c
   return guide.grid.free[std::size_t(cell)] ? estimate : estimate + kBehindTheClear;
 }
 
+// std::floor without the call, for the car's values, which stay far inside 64 bits.
+std::int64_t floored(float value) {
+  const auto whole = std::int64_t(value);
+  return whole - (float(whole) > value ? 1 : 0);
+}
+
 // Cars in the same small cell of place, heading and speed, in the same lap phase, drive
 // alike: one stays.
 std::uint64_t likeness(const Car& car, int phase) {
-  const auto x = std::uint64_t(std::int64_t(std::floor(car.player_x / 3.0f)) & 0xFFFF);
-  const auto y = std::uint64_t(std::int64_t(std::floor(car.player_y / 3.0f)) & 0xFFFF);
-  const auto heading = std::uint64_t(std::int64_t(std::floor(car.Winkel / 4.0f)) & 0xFF);
-  const auto speed = std::uint64_t(std::int64_t(std::floor(car.Geschwindigkeit * 4.0f)) & 0x3F);
+  const auto x = std::uint64_t(floored(car.player_x / 3.0f) & 0xFFFF);
+  const auto y = std::uint64_t(floored(car.player_y / 3.0f) & 0xFFFF);
+  const auto heading = std::uint64_t(floored(car.Winkel / 4.0f) & 0xFF);
+  const auto speed = std::uint64_t(floored(car.Geschwindigkeit * 4.0f) & 0x3F);
   return (x << 48) | (y << 32) | (heading << 24) | (speed << 18) | std::uint64_t(phase);
 }
 

@@ -18,8 +18,8 @@ class LapReference;
 
 struct SearchSettings {
   int beam = 3000;         // cars kept in each lap phase after each decision
-  int polish_beam = 1500;  // the same, searching close round a found lap
-  int polishes = 4;        // at most; they stop when one gains nothing
+  int polish_beam = 1200;  // the same, searching close round a found lap
+  int polishes = 3;        // at most; they stop when one gains nothing
   int frames_per_decision = 4;
   int most_frames = 60 * 600;  // a lap not found by then is given up
   int threads = 2;
