@@ -42,6 +42,10 @@ constexpr int kEntryFrames = 60;
 // they keep a third of the beam.
 constexpr int kEarlyShare = 3;
 
+// Frames a car may be estimated behind the best of its lap and still go on: further back,
+// as the stragglers of a phase behind a square, it does not catch up.
+constexpr float kFarBehind = 30;
+
 // Frames a degree off the route's direction costs: turning back takes at least half a
 // frame a degree (2 degrees a frame at most), most of which the car still moves on.
 constexpr float kFramesPerDegree = 0.03f;
@@ -238,8 +242,16 @@ std::vector<std::uint32_t> Search::keep(const std::vector<Candidate>& candidates
 
   // Each phase keeps its own beam, the phases in lap order.
   std::vector<std::vector<std::uint32_t>> phases;
+  std::vector<float> best_of_lap;
+  for (std::size_t i = 0; i < candidates.size(); ++i)
+    if (stays[i]) {
+      const auto lap = std::size_t(candidates[i].phase / 3);
+      if (lap >= best_of_lap.size()) best_of_lap.resize(lap + 1, kHopeless);
+      best_of_lap[lap] = std::min(best_of_lap[lap], candidates[i].score);
+    }
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     if (!stays[i]) continue;
+    if (candidates[i].rank > best_of_lap[std::size_t(candidates[i].phase / 3)] + kFarBehind) continue;
     const auto phase = std::size_t(candidates[i].phase);
     if (phase >= phases.size()) phases.resize(phase + 1);
     phases[phase].push_back(std::uint32_t(i));
