@@ -42,8 +42,9 @@ constexpr int kEntryFrames = 60;
 // they keep a third of the beam.
 constexpr int kEarlyShare = 3;
 
-// Frames a car may be estimated behind the best of its lap and still go on: further back,
-// as the stragglers of a phase behind a square, it does not catch up.
+// Frames a car in the clear may be estimated behind the best of its lap and still go on:
+// further back, as the stragglers of a phase behind a square, it does not catch up. Cars
+// in closed cells are left to their phase's own rule.
 constexpr float kFarBehind = 30;
 
 // Frames a degree off the route's direction costs: turning back takes at least half a
@@ -251,7 +252,8 @@ std::vector<std::uint32_t> Search::keep(const std::vector<Candidate>& candidates
     }
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     if (!stays[i]) continue;
-    if (candidates[i].rank > best_of_lap[std::size_t(candidates[i].phase / 3)] + kFarBehind) continue;
+    const float rank = candidates[i].rank;
+    if (rank < kBehindTheClear && rank > best_of_lap[std::size_t(candidates[i].phase / 3)] + kFarBehind) continue;
     const auto phase = std::size_t(candidates[i].phase);
     if (phase >= phases.size()) phases.resize(phase + 1);
     phases[phase].push_back(std::uint32_t(i));
