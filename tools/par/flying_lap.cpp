@@ -19,8 +19,16 @@ FlyingLap search_flying_lap(const TrackRun& track, const Guide& guide, const Sea
     lap.no_way = {0, start.Naechstes_Kollisionsfeld};
     return lap;
   }
-  const SearchedLaps searched =
-      refine_lap(track, guide, start, search_laps(track, guide, start, 2, settings, progress), settings, progress);
+  SearchedLaps found = search_laps(track, guide, start, 2, settings, progress);
+  if (found.counted_from == 0) {
+    // Every car of a narrow beam can run into the same hairpin too fast: once more with
+    // twice the beam, the first lap's whole.
+    SearchSettings wider = settings;
+    wider.beam *= 2;
+    wider.early_share = 1;
+    found = search_laps(track, guide, start, 2, wider, progress);
+  }
+  const SearchedLaps searched = refine_lap(track, guide, start, found, settings, progress);
   // From a start outside square 1 the first crossing only reaches it: no lap.
   if (searched.counted_from == 0 && start.Runde == 0) return lap;
   lap.keys = searched.keys;

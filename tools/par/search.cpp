@@ -38,13 +38,11 @@ constexpr int kStuckFrames = 600;
 // Cars of the lap before the timed one still crossing this long after the first did are
 // late for a flying entry.
 constexpr int kEntryFrames = 60;
-// The laps before the timed one matter for how they end: until their approach to square 1
-// they keep a third of the beam.
-constexpr int kEarlyShare = 3;
 
-// Frames a car in the clear may be estimated behind the best of its lap and still go on:
-// further back, as the stragglers of a phase behind a square, it does not catch up. Cars
-// in closed cells are left to their phase's own rule.
+// Frames a straggler may be estimated behind the best of its lap and still go on: in a
+// phase behind the lap's leading one, a car in the clear further back does not catch up.
+// The leading phase keeps its slow cars, which may be the ones that make the next hairpin,
+// and cars in closed cells are left to their phase's own rule.
 constexpr float kFarBehind = 30;
 
 // Frames a degree off the route's direction costs: turning back takes at least half a
@@ -65,6 +63,20 @@ bool route_direction(const Guide& guide, const std::vector<float>& to_go, long l
   return dx != 0 || dy != 0;
 }
 
+// The angle in degrees (0 to 180) of a direction `cross` and `dot` away from another, by
+// arithmetic alone, so every compiler and library gives the same: within two hundredths
+// of a degree of the true one.
+float degrees_between(float cross, float dot) {
+  const float along = std::abs(dot), across = std::abs(cross);
+  const float larger = std::max(along, across);
+  if (larger == 0) return 0;
+  const float t = std::min(along, across) / larger, t2 = t * t;
+  float angle = ((-0.0464964749f * t2 + 0.15931422f) * t2 - 0.327622764f) * t2 * t + t;
+  if (across > along) angle = 1.57079637f - angle;
+  if (dot < 0) angle = 3.14159274f - angle;
+  return angle * 57.2957795f;
+}
+
 // Frames still to go to the next crossing of square 1, estimated: the route left at top
 // speed, the time lost reaching top speed from this one (accelerating by 0.07 a frame),
 // and the turn back onto the route's direction.
@@ -83,11 +95,11 @@ float time_to_go(const Guide& guide, const LapReference* reference, const Car& c
   float estimate = route / kTopSpeed + missing * missing / (2 * kThrottleStep * kTopSpeed);
   float dx = 0, dy = 0;
   if (route_direction(guide, to_go, cell, dx, dy)) {
-    // Winkel 0 drives down the screen, 90 to the left.
-    const float radians = car.Winkel * 0.017453292f;
-    const float off =
-        std::atan2(-std::sin(radians) * dy - std::cos(radians) * dx, -std::sin(radians) * dx + std::cos(radians) * dy);
-    estimate += kFramesPerDegree * std::abs(off) * 57.29578f;
+    // Winkel 0 drives down the screen, 90 to the left; the sine and cosine as the race
+    // takes them.
+    const double radians = double(car.Winkel) * 0.017453292519943295;
+    const auto ahead_x = float(-std::sin(radians)), ahead_y = float(std::cos(radians));
+    estimate += kFramesPerDegree * degrees_between(ahead_x * dy - ahead_y * dx, ahead_x * dx + ahead_y * dy);
   }
   return guide.grid.free[std::size_t(cell)] ? estimate : estimate + kBehindTheClear;
 }
@@ -244,16 +256,22 @@ std::vector<std::uint32_t> Search::keep(const std::vector<Candidate>& candidates
   // Each phase keeps its own beam, the phases in lap order.
   std::vector<std::vector<std::uint32_t>> phases;
   std::vector<float> best_of_lap;
+  std::vector<int> leading_phase;
   for (std::size_t i = 0; i < candidates.size(); ++i)
     if (stays[i]) {
       const auto lap = std::size_t(candidates[i].phase / 3);
-      if (lap >= best_of_lap.size()) best_of_lap.resize(lap + 1, kHopeless);
+      if (lap >= best_of_lap.size()) {
+        best_of_lap.resize(lap + 1, kHopeless);
+        leading_phase.resize(lap + 1, 0);
+      }
       best_of_lap[lap] = std::min(best_of_lap[lap], candidates[i].score);
+      leading_phase[lap] = std::max(leading_phase[lap], candidates[i].phase);
     }
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     if (!stays[i]) continue;
-    const float rank = candidates[i].rank;
-    if (rank < kBehindTheClear && rank > best_of_lap[std::size_t(candidates[i].phase / 3)] + kFarBehind) continue;
+    const Candidate& c = candidates[i];
+    const auto lap = std::size_t(c.phase / 3);
+    if (c.phase < leading_phase[lap] && c.rank < kBehindTheClear && c.rank > best_of_lap[lap] + kFarBehind) continue;
     const auto phase = std::size_t(candidates[i].phase);
     if (phase >= phases.size()) phases.resize(phase + 1);
     phases[phase].push_back(std::uint32_t(i));
@@ -268,7 +286,7 @@ std::vector<std::uint32_t> Search::keep(const std::vector<Candidate>& candidates
     if (std::any_of(cars.begin(), cars.end(), [&](std::uint32_t i) { return candidates[i].rank < kBehindTheClear; }))
       std::erase_if(cars, [&](std::uint32_t i) { return candidates[i].rank >= kBehindTheClear; });
     const bool early = int(phase) < (last_lap_ - start_.Runde) * 3 - 1;
-    const std::size_t beam = std::size_t(early ? settings_.beam / kEarlyShare : settings_.beam);
+    const std::size_t beam = std::size_t(early ? settings_.beam / std::max(1, settings_.early_share) : settings_.beam);
     if (cars.size() > beam) {
       std::nth_element(cars.begin(), cars.begin() + std::ptrdiff_t(beam), cars.end(), by_rank);
       cars.resize(beam);

@@ -20,6 +20,9 @@ struct SearchSettings {
   int beam = 3000;         // cars kept in each lap phase after each decision
   int polish_beam = 1200;  // the same, searching close round a found lap
   int polishes = 3;        // at most; they stop when one gains nothing
+  // The laps before the timed one matter for how they end: until their approach to square
+  // 1 they keep this share of the beam.
+  int early_share = 3;
   int frames_per_decision = 4;
   int most_frames = 60 * 600;  // a lap not found by then is given up
   int threads = 2;
