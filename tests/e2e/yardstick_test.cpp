@@ -114,12 +114,12 @@ TEST(Yardstick, OutputsMatchTheCommittedChecksums) {
            "up Left\ndown Right\nwait 30\nup Right\nwait 60\nup Up\ndown R\nwait 60\nup R\ntap Escape\nwait 2\n",
        {1, 2, 3, 100, 130, 240},
        {3, 100, 240}},
-      // Waldring's author lap: two laps timed (flips 688 and 1313), the best one saved.
+      // Waldring's author lap: two laps timed (flips 742 and 1351), the best one saved.
       {"laps",
        {kWaldring},
        read_bytes(fs::path(KURVENJAGD_SOURCE_DIR) / "assets" / "author-laps" / "waldring.keys"),
-       {689, 1314},
-       {1314}},
+       {743, 1352},
+       {1352}},
       // A bend taken too fast into a row of tyre stacks (flip 140); the second race of
       // the run starts (flip 163) with the camera where the first left it.
       {"second-race",

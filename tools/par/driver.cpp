@@ -37,7 +37,8 @@ Driver::Driver(const TrackRun& track) : whole_(track.track) {
 }
 
 const game::RaceTrack& Driver::near(float x, float y) const {
-  const double column = std::floor(double(x) / kCell), row = std::floor(double(y) / kCell);
+  // Truncating floors what lies inside the world; what fails the tests (NaN too) is outside.
+  const double column = double(x) / kCell, row = double(y) / kCell;
   if (!(column >= 0 && row >= 0 && column < columns_ && row < rows_)) return whole_;
   return cells_[std::size_t(row) * std::size_t(columns_) + std::size_t(column)];
 }

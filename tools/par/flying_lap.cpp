@@ -1,5 +1,7 @@
 #include "par/flying_lap.h"
 
+#include "par/refine.h"
+
 namespace par {
 
 FlyingLap search_flying_lap(const TrackRun& track, const Guide& guide, const SearchSettings& settings,
@@ -17,18 +19,20 @@ FlyingLap search_flying_lap(const TrackRun& track, const Guide& guide, const Sea
     lap.no_way = {0, start.Naechstes_Kollisionsfeld};
     return lap;
   }
-  lap.keys = search_lap(track, guide, start, start.Runde + 1, settings, [&](int frame) { progress(1, frame); });
-  if (lap.keys.empty()) return lap;
-  const Car flying = drive(track, start, lap.keys).back();
-  const std::vector<Keys> second =
-      search_lap(track, guide, flying, flying.Runde + 1, settings, [&](int frame) { progress(2, frame); });
-  if (second.empty()) {
-    // From a start outside square 1 the first search only reaches it: no lap.
-    if (start.Runde == 0) lap.keys.clear();
-    return lap;
+  SearchedLaps found = search_laps(track, guide, start, 2, settings, progress);
+  if (found.counted_from == 0) {
+    // Every car of a narrow beam can run into the same hairpin too fast: once more with
+    // twice the beam, the first lap's whole.
+    SearchSettings wider = settings;
+    wider.beam *= 2;
+    wider.early_share = 1;
+    found = search_laps(track, guide, start, 2, wider, progress);
   }
-  lap.counted_from = lap.keys.size();
-  lap.keys.insert(lap.keys.end(), second.begin(), second.end());
+  const SearchedLaps searched = refine_lap(track, guide, start, found, settings, progress);
+  // From a start outside square 1 the first crossing only reaches it: no lap.
+  if (searched.counted_from == 0 && start.Runde == 0) return lap;
+  lap.keys = searched.keys;
+  lap.counted_from = searched.counted_from;
   return lap;
 }
 

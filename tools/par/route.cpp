@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <numbers>
-#include <queue>
 #include <utility>
 
 namespace par {
@@ -18,8 +16,9 @@ CellGrid::CellGrid(double left_, double top_, double right, double bottom, doubl
       free(std::size_t(columns) * std::size_t(rows), 1) {}
 
 long long CellGrid::cell_of(double x, double y) const {
-  const double column = std::floor((x - left) / cell), row = std::floor((y - top) / cell);
-  if (column < 0 || row < 0 || column >= columns || row >= rows) return -1;
+  // Truncating floors what lies inside the grid; what fails the tests (NaN too) is outside.
+  const double column = (x - left) / cell, row = (y - top) / cell;
+  if (!(column >= 0 && row >= 0 && column < columns && row < rows)) return -1;
   return (long long)at(int(column), int(row));
 }
 
@@ -65,7 +64,9 @@ constexpr int kMoves[16][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1},   {1, -
 
 // Shortest routes back from the seeded cells (their value is what remains from there),
 // stepping into the cells `into` marks. Every tyre stack closes a band many cells wide, so
-// no step between free cells jumps one.
+// no step between free cells jumps one. The cells wait in buckets half the shortest step
+// wide: a step from a bucket's cell always lands two buckets on, so each bucket's cells
+// are final when it is reached, in any order, and the routes are those of a heap.
 std::vector<float> spread(const CellGrid& grid, std::vector<float> distance, const std::vector<unsigned char>& into) {
   static const std::array<Step, 16> steps = [] {
     std::array<Step, 16> made{};
@@ -74,25 +75,31 @@ std::vector<float> spread(const CellGrid& grid, std::vector<float> distance, con
                  float(std::sqrt(double(kMoves[i][0] * kMoves[i][0] + kMoves[i][1] * kMoves[i][1])))};
     return made;
   }();
-  using Entry = std::pair<float, std::size_t>;
-  std::vector<Entry> seeds;
-  for (std::size_t i = 0; i < distance.size(); ++i)
-    if (distance[i] < kNoRoute) seeds.push_back({distance[i], i});
-  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open(std::greater<>(), std::move(seeds));
   const auto cell = float(grid.cell);
-  while (!open.empty()) {
-    const auto [d, at] = open.top();
-    open.pop();
-    if (d > distance[at]) continue;
-    const int column = int(at % std::size_t(grid.columns)), row = int(at / std::size_t(grid.columns));
-    for (const Step& step : steps) {
-      const int x = column + step.dx, y = row + step.dy;
-      if (x < 0 || y < 0 || x >= grid.columns || y >= grid.rows) continue;
-      const std::size_t next = grid.at(x, y);
-      const float through = d + cell * step.length;
-      if (into[next] && through < distance[next]) {
-        distance[next] = through;
-        open.push({through, next});
+  const double width = grid.cell / 2.01;
+  std::vector<std::vector<std::size_t>> buckets;
+  const auto wait = [&](float d, std::size_t at) {
+    const auto bucket = std::size_t(double(d) / width);
+    if (bucket >= buckets.size()) buckets.resize(bucket + 1);
+    buckets[bucket].push_back(at);
+  };
+  for (std::size_t i = 0; i < distance.size(); ++i)
+    if (distance[i] < kNoRoute) wait(distance[i], i);
+  for (std::size_t bucket = 0; bucket < buckets.size(); ++bucket) {
+    std::vector<std::size_t> cells = std::move(buckets[bucket]);
+    for (std::size_t at : cells) {
+      if (std::size_t(double(distance[at]) / width) != bucket) continue;  // reached sooner since
+      const float d = distance[at];
+      const int column = int(at % std::size_t(grid.columns)), row = int(at / std::size_t(grid.columns));
+      for (const Step& step : steps) {
+        const int x = column + step.dx, y = row + step.dy;
+        if (x < 0 || y < 0 || x >= grid.columns || y >= grid.rows) continue;
+        const std::size_t next = grid.at(x, y);
+        const float through = d + cell * step.length;
+        if (into[next] && through < distance[next]) {
+          distance[next] = through;
+          wait(through, next);
+        }
       }
     }
   }
