@@ -72,9 +72,11 @@ long read_some(Handle file, char* to, unsigned count) { return long(read(file, t
 void close_file(Handle file) { close(file); }
 #endif
 
+const char* const kNotAFile = "is a pipe, a device or a folder, not a file";
+
 std::string read_open_file(const std::string& path, Handle file, std::uintmax_t largest) {
   std::uintmax_t size = 0;
-  if (!is_regular(file, size)) throw FileError(path, "is a pipe, a device or a folder, not a file");
+  if (!is_regular(file, size)) throw FileError(path, kNotAFile);
   if (size > largest) refuse_size(path, size, largest);
   std::string bytes;
   bytes.reserve(std::size_t(size));
@@ -296,7 +298,12 @@ void expect_read(const std::string& path) {
 
 std::string read_file(const std::string& path, std::uintmax_t largest) {
   const Handle file = open_for_reading(located(path));
-  if (file < 0) throw FileError(path, errno == ENOENT ? "file not found" : "cannot be read");
+  if (file < 0) {
+    const int error = errno;
+    std::error_code ignored;  // Windows opens no folder for reading, where Linux opens and refuses it
+    if (std::filesystem::is_directory(utf8_path(located(path)), ignored)) throw FileError(path, kNotAFile);
+    throw FileError(path, error == ENOENT ? "file not found" : "cannot be read");
+  }
   try {
     std::string bytes = read_open_file(path, file, largest);
     close_file(file);
