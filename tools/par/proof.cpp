@@ -6,14 +6,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "common/regular_files.h"
 #include "common/temp_folder.h"
 #include "game/race/folder_name.h"
-#include "game/state/track_format.h"
 #include "platform/files.h"
 #include "platform/termination.h"
 #include "replay/replay.h"
-#include "trackkit/track_files.h"
+#include "trackkit/race_copy.h"
 
 namespace par {
 
@@ -21,37 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using platform::utf8_path, platform::utf8_string;
-
-// What the replay of a lap reads of the game folder, copied and removed when done: data/,
-// maps.txt, the raced track's files and the other tracks' menu previews, each only a
-// regular file, so a link anywhere in the folder is never followed.
-class Scratch {
- public:
-  Scratch(const fs::path& game_dir, const std::string& raced) : folder_("kurvenjagd-par") {
-    const fs::path maps = game_dir / game::kMapsFolder, copied_maps = dir() / game::kMapsFolder,
-                   raced_folder = utf8_path(raced);
-    fs::create_directory(dir() / "data");
-    copy_regular_files(game_dir / "data", dir() / "data", [](const std::string&) { return true; });
-    fs::create_directory(copied_maps);
-    platform::replace_file(
-        utf8_string(dir() / game::kCatalogueFile),
-        platform::read_file(utf8_string(game_dir / game::kCatalogueFile), platform::kLargestTextFile));
-    // The race reads its folder through a link if it is one, so the copy does too.
-    fs::create_directory(copied_maps / raced_folder);
-    copy_regular_files(maps / raced_folder, copied_maps / raced_folder, trackkit::is_track_file_name);
-    for (const fs::directory_entry& entry : fs::directory_iterator(maps)) {
-      const fs::path name = entry.path().filename();
-      if (entry.is_symlink() || !entry.is_directory() || name == raced_folder) continue;
-      fs::create_directory(copied_maps / name);
-      copy_regular_files(entry.path(), copied_maps / name,
-                         [](const std::string& file) { return file == game::kPreviewPicture; });
-    }
-  }
-  const fs::path& dir() const { return folder_.folder(); }
-
- private:
-  TempFolder folder_;
-};
 
 struct Row {
   int clock = 0, laps = 0, next = 0;
@@ -80,11 +47,12 @@ std::vector<Row> read_trace(const fs::path& path) {
 ProvenLap prove(const fs::path& game_dir, const std::string& raced, const std::string& script, const fs::path& line) {
   // A SIGTERM ends the replayed game as it ends a race; the copy goes before it takes effect.
   const platform::DeferTermination deferred;
-  const Scratch scratch(game_dir, raced);
+  const TempFolder scratch("kurvenjagd-par");
+  trackkit::copy_for_a_race(game_dir, utf8_path(raced), scratch.folder());
   replay::Options options;
-  options.game_dir = scratch.dir();
+  options.game_dir = scratch.folder();
   options.script = script;
-  options.trace = scratch.dir() / "trace.csv";
+  options.trace = scratch.folder() / "trace.csv";
   if (!line.empty()) options.line = fs::absolute(line);
   replay::run(options);
   const std::vector<Row> rows = read_trace(options.trace);

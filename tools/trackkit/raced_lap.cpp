@@ -5,11 +5,9 @@
 #include <filesystem>
 
 #include "common/folder_path.h"
-#include "common/regular_files.h"
 #include "common/temp_folder.h"
 #include "game/shell/startup.h"
 #include "game/state/text_rules.h"
-#include "game/state/track_format.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
 #include "platform/game_folder.h"
@@ -17,7 +15,7 @@
 #include "platform/sdl/headless_platform.h"
 #include "platform/termination.h"
 #include "platform/utf8_path.h"
-#include "trackkit/track_files.h"
+#include "trackkit/race_copy.h"
 
 namespace trackkit {
 namespace {
@@ -41,26 +39,6 @@ class LimitedPlatform final : public platform::HeadlessPlatform {
   }
 };
 
-// What the race reads of the game folder: data/, maps.txt, the raced track's files and
-// the other tracks' menu previews, only regular files, so a link is never followed.
-void copy_game_folder(const fs::path& game_dir, const fs::path& raced, const fs::path& to) {
-  const fs::path maps = game_dir / game::kMapsFolder, copied_maps = to / game::kMapsFolder;
-  fs::create_directory(to / "data");
-  copy_regular_files(game_dir / "data", to / "data", [](const std::string&) { return true; });
-  fs::create_directory(copied_maps);
-  platform::replace_file(utf8_string(to / game::kCatalogueFile),
-                         platform::read_file(utf8_string(game_dir / game::kCatalogueFile), platform::kLargestTextFile));
-  for (const fs::directory_entry& entry : fs::directory_iterator(maps)) {
-    const fs::path name = entry.path().filename();
-    // The race reads its own folder through a link, as the game would; the others' are skipped.
-    if ((entry.is_symlink() && name != raced) || !entry.is_directory()) continue;
-    fs::create_directory(copied_maps / name);
-    copy_regular_files(entry.path(), copied_maps / name, [&](const std::string& file) {
-      return name == raced ? is_track_file_name(file) : file == game::kPreviewPicture;
-    });
-  }
-}
-
 std::vector<platform::ScriptGroup> read_script(const std::string& script_file) {
   try {
     return platform::parse_key_script(platform::read_file(script_file, platform::kLargestTextFile));
@@ -83,7 +61,7 @@ RacedLap last_counted_lap(const std::string& track_dir, const std::string& scrip
     throw platform::FileError(track_dir, "lies in no game folder's maps/ (with data/ beside it), which the race needs");
   const TempFolder scratch("kurvenjagd-lap");
   try {
-    copy_game_folder(game_dir, folder.filename(), scratch.folder());
+    copy_for_a_race(game_dir, folder.filename(), scratch.folder());
   } catch (const fs::filesystem_error& error) {
     throw platform::FileError(track_dir, std::string("its game folder cannot be copied: ") + error.what());
   }
