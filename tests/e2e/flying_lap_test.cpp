@@ -1,12 +1,14 @@
 // The author-lap search on the fixture oval: the same keys whatever the number of threads,
 // the timed lap where the search says it is, and a search round a found lap that always
-// keeps that lap's own car.
+// keeps that lap's own car; on a generated track, a flying lap faster than the first.
 #include <gtest/gtest.h>
 
 #include "par/flying_lap.h"
 #include "par/lap_reference.h"
 #include "par/shortest_lap.h"
+#include "platform/utf8_path.h"
 #include "support/game_dir.h"
+#include "trackgen/generate.h"
 
 namespace {
 
@@ -54,6 +56,19 @@ TEST(FlyingLap, SearchRoundAFoundLapKeepsItsOwnCar) {
       track, guide, cars[from], 2, settings, [](int, int) {}, &reference);
   ASSERT_GT(again.counted_from, 0u);
   EXPECT_LE(again.keys.size() - again.counted_from, lap.keys.size() - lap.counted_from);
+}
+
+// On this generated track the quickest first lap creeps past a fence's end, and searched
+// together with it the second lap came out slower still (18.4 s after 14.9 s): the timed
+// lap must be a flying lap, faster than the standing one before it.
+TEST(FlyingLap, TheTimedLapIsFasterThanAFirstLapThatCreptPastAStack) {
+  test_support::GameDir dir({test_support::track("kurvig", "Kurvig")});  // listed, then generated over
+  const std::filesystem::path folder = dir.root() / "maps" / "kurvig";
+  trackgen::generate_track(platform::utf8_string(folder), {11, 1800, 1800, trackgen::Style::twisty}, false);
+  const par::TrackRun track = par::start_track(folder);
+  const par::FlyingLap lap = par::search_flying_lap(track, par::lap_guide(track), {}, [](int, int) {});
+  ASSERT_TRUE(lap.found());
+  EXPECT_LT(lap.keys.size() - lap.counted_from, lap.counted_from);
 }
 
 }  // namespace

@@ -4,6 +4,30 @@
 
 namespace par {
 
+namespace {
+
+// A timed lap slower than the lap before it is no flying lap worth the name: a first lap
+// that creeps past a tyre stack can leave the whole beam badly placed for the second. The
+// laps are then searched one after the other, each alone, the first to its quickest
+// crossing and the flying lap from there, and the faster timed lap kept.
+SearchedLaps with_laps_alone(const TrackRun& track, const Guide& guide, const Car& start, const SearchedLaps& found,
+                             const SearchSettings& settings, const std::function<void(int lap, int frame)>& progress) {
+  const std::size_t timed = found.keys.size() - found.counted_from;
+  if (found.counted_from == 0 || timed <= found.counted_from) return found;
+  SearchSettings wider = settings;
+  wider.beam *= 2;
+  SearchedLaps joined = search_laps(track, guide, start, 1, wider, progress);
+  if (joined.keys.empty()) return found;
+  const Car crossed = drive(track, start, joined.keys).back();
+  const SearchedLaps alone = search_laps(track, guide, crossed, 1, wider, progress);
+  if (alone.keys.empty() || alone.keys.size() >= timed) return found;
+  joined.counted_from = joined.keys.size();
+  joined.keys.insert(joined.keys.end(), alone.keys.begin(), alone.keys.end());
+  return joined;
+}
+
+}  // namespace
+
 FlyingLap search_flying_lap(const TrackRun& track, const Guide& guide, const SearchSettings& settings,
                             const std::function<void(int lap, int frame)>& progress) {
   const Car start = track.after_first_frame;
@@ -28,6 +52,7 @@ FlyingLap search_flying_lap(const TrackRun& track, const Guide& guide, const Sea
     wider.early_share = 1;
     found = search_laps(track, guide, start, 2, wider, progress);
   }
+  found = with_laps_alone(track, guide, start, found, settings, progress);
   const SearchedLaps searched = refine_lap(track, guide, start, found, settings, progress);
   // From a start outside square 1 the first crossing only reaches it: no lap.
   if (searched.counted_from == 0 && start.Runde == 0) return lap;
