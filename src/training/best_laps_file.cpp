@@ -13,7 +13,7 @@ namespace {
 
 const std::string kLapLine = "# Training: ";
 
-std::string path_in(const std::string& track_folder) { return track_folder + "/" + kBestLapsFile; }
+std::string path_in(const std::string& track_folder) { return track_folder + "/" + game::kTrainingLapFile; }
 
 }  // namespace
 

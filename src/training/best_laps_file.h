@@ -9,7 +9,6 @@
 
 namespace training {
 
-constexpr const char* kBestLapsFile = "training-best.keys";
 constexpr std::size_t kBestLapsKept = 5;
 
 struct BestLap {

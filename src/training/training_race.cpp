@@ -8,6 +8,7 @@
 #include "game/race/play_game.h"
 #include "game/race/track_loader.h"
 #include "game/state/text_rules.h"
+#include "game/state/track_format.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
 #include "platform/keys.h"
@@ -60,7 +61,7 @@ class TrainingRace final : public game::RaceFrameDrawing {
     start_ = g_;
     start_.Neustart = 1;
     drive_reference(author_, folder_ + "/" + game::kAuthorLapFile, nullptr);
-    drive_reference(best_, folder_ + "/" + kBestLapsFile, &best_laps_);
+    drive_reference(best_, folder_ + "/" + game::kTrainingLapFile, &best_laps_);
     reference_ = !author_.empty() ? Reference::kAuthor : !best_.empty() ? Reference::kBest : Reference::kNone;
   }
 

@@ -5,6 +5,7 @@
 
 #include "game/race/folder_name.h"
 #include "game/state/text_rules.h"
+#include "game/state/track_format.h"
 #include "platform/file_error.h"
 #include "platform/files.h"
 #include "platform/key_script.h"
@@ -53,9 +54,9 @@ void check_catalogue_lines(const CatalogueFile& catalogue, std::vector<Problem>&
 // An author lap whose first line does not give its time (a player's own recorded lap
 // copied in) would leave the track without an author time in times, with no word why.
 void check_author_lap(const std::string& track_dir, std::vector<Problem>& problems) {
-  const std::string path = track_dir + "/author.keys";
+  const std::string path = track_dir + "/" + game::kAuthorLapFile;
   std::error_code ignored;
-  if (!std::filesystem::exists(path, ignored)) return;
+  if (!std::filesystem::exists(platform::utf8_path(path), ignored)) return;
   try {
     if (!recorded_par(track_dir))
       problems.push_back({path, 1,
@@ -71,7 +72,7 @@ void check_author_lap(const std::string& track_dir, std::vector<Problem>& proble
 // The training program keeps its best lap beside the track as a key script; one the replay
 // runner cannot read would be a best lap that can no longer be watched.
 void check_training_lap(const std::string& track_dir, std::vector<Problem>& problems) {
-  const std::string path = track_dir + "/training-best.keys";
+  const std::string path = track_dir + "/" + game::kTrainingLapFile;
   std::error_code ignored;
   if (!std::filesystem::exists(platform::utf8_path(path), ignored)) return;
   try {

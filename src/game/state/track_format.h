@@ -22,7 +22,8 @@ inline constexpr const char* kDataFile = "data.txt";
 inline constexpr const char* kFillerPicture = "default.jpg";
 inline constexpr const char* kBarrierPicture = "collision.png";
 inline constexpr const char* kPreviewPicture = "map_mini.jpg";
-inline constexpr const char* kAuthorLapFile = "author.keys";  // the author's lap, for the kit's par
+inline constexpr const char* kAuthorLapFile = "author.keys";           // the author's lap, for the kit's par
+inline constexpr const char* kTrainingLapFile = "training-best.keys";  // kurvenjagd-training's best lap
 // The tiles are "map2-XX-YY.jpg": picture column XX and row YY, at least two digits each.
 inline constexpr const char* kTilePrefix = "map2-";
 inline constexpr const char* kTileSuffix = ".jpg";
