@@ -36,7 +36,7 @@ TrackTimes track_times(const game::Game& g, int place) {
     float best = game::read_best_time(game::track_from_lines(game::read_track_lines(folder)).best_time_line);
     if (const auto kept = g.unsaved_best_times.find(mapname); kept != g.unsaved_best_times.end())
       if (best == 0 || kept->second < best) best = kept->second;
-    const int best_ms = best > 0 ? trackkit::milliseconds(game::low_bytes(game::GetFloat(best, 3))).value_or(0) : 0;
+    const int best_ms = best > 0 ? trackkit::milliseconds(trackkit::hud_time(best)).value_or(0) : 0;
     times.best = time_text(u"Bestzeit: ", best_ms);
     if (const std::optional<int> author_ms = trackkit::recorded_par(folder)) {
       times.author = time_text(u"Autorenzeit: ", *author_ms);

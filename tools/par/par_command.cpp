@@ -8,7 +8,6 @@
 #include <stdexcept>
 
 #include "common/arguments.h"
-#include "game/state/text_rules.h"
 #include "game/state/track_format.h"
 #include "par/flying_lap.h"
 #include "par/lap_script.h"
@@ -54,12 +53,6 @@ std::string seconds(double value) {
   return text;
 }
 
-std::string hud_time(float value) {
-  std::string text;
-  for (char16_t unit : game::GetFloat(value, 3)) text += char(unit);
-  return text;
-}
-
 std::string no_lap_reason(const NoWay& no_way) {
   const std::string to = "square " + std::to_string(no_way.to);
   if (no_way.from > 0)
@@ -99,9 +92,9 @@ int par_command(const std::vector<std::string>& args, std::ostream& out, std::os
     return 1;
   }
   const double search_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-  const trackkit::Medals medals = trackkit::medals_for(*trackkit::milliseconds(hud_time(proven.best)));
+  const trackkit::Medals medals = trackkit::medals_for(*trackkit::milliseconds(trackkit::hud_time(proven.best)));
 
-  out << track.folder << ": par " << hud_time(proven.best) << " (" << proven.frames << " frames; Beste_Zeit "
+  out << track.folder << ": par " << trackkit::hud_time(proven.best) << " (" << proven.frames << " frames; Beste_Zeit "
       << proven.best_in_trace << ")\n";
   out << "  splits: square 1 to 2 " << seconds(proven.split_ms[0] / 1000.0) << ", 2 to 3 "
       << seconds(proven.split_ms[1] / 1000.0) << ", 3 to 1 " << seconds(proven.split_ms[2] / 1000.0) << "\n";
@@ -123,8 +116,8 @@ int par_command(const std::vector<std::string>& args, std::ostream& out, std::os
         << ") of the picture: a short cut?\n";
 
   if (!arguments.keys.empty()) {
-    const std::string comment = std::string(trackkit::kParComment).substr(2) + " " + hud_time(proven.best) + "\n" +
-                                "kurvenjagd-track par: Beste_Zeit " + proven.best_in_trace + " after " +
+    const std::string comment = std::string(trackkit::kParComment).substr(2) + " " + trackkit::hud_time(proven.best) +
+                                "\n" + "kurvenjagd-track par: Beste_Zeit " + proven.best_in_trace + " after " +
                                 std::to_string(proven.frames) + " frames";
     platform::replace_file(arguments.keys, lap_script(track.menu_position, keys, comment));
     out << "  keys in " << arguments.keys << "\n";

@@ -4,10 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "game/state/text_rules.h"
+#include "trackkit/medals.h"
 #include "trackkit/text_box.h"
-
-using namespace game;
 
 namespace replay {
 namespace {
@@ -98,7 +96,7 @@ std::vector<std::string> lap_lines(const Race& race) {
   const std::vector<Lap> laps = completed_laps(race);
   std::vector<std::string> lines;
   for (std::size_t n = 0; n < laps.size(); ++n)
-    lines.push_back("Runde " + std::to_string(laps[n].number) + ": " + low_bytes(GetFloat(laps[n].time, 3)) +
+    lines.push_back("Runde " + std::to_string(laps[n].number) + ": " + trackkit::hud_time(laps[n].time) +
                     (n == best_of(laps) ? " (beste)" : ""));
   return lines;
 }

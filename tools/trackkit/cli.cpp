@@ -14,6 +14,7 @@
 #include "trackkit/build_and_add.h"
 #include "trackkit/catalogue_file.h"
 #include "trackkit/check.h"
+#include "trackkit/medals.h"
 #include "trackkit/menu_name.h"
 #include "trackkit/raced_lap.h"
 #include "trackkit/reset_time.h"

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "game/state/text_rules.h"
 #include "game/state/track_format.h"
 #include "platform/files.h"
 #include "platform/utf8_path.h"
@@ -23,6 +24,8 @@ int tenth_up(int par_ms, long long numerator, long long denominator) {
 Medals medals_for(int par_ms) {
   return {par_ms, tenth_up(par_ms, 106, 100), tenth_up(par_ms, 12, 10), tenth_up(par_ms, 15, 10)};
 }
+
+std::string hud_time(float seconds) { return game::low_bytes(game::GetFloat(seconds, 3)); }
 
 std::optional<int> milliseconds(const std::string& hud_text) {
   const std::size_t point = hud_text.find('.');

@@ -16,6 +16,8 @@ struct Medals {
 };
 
 Medals medals_for(int par_ms);
+// A lap time of the race's float seconds as the HUD shows it ("31.234").
+std::string hud_time(float seconds);
 // A lap time as the HUD shows it ("31.234"), in milliseconds; nothing for other text.
 std::optional<int> milliseconds(const std::string& hud_text);
 // "31.2" style: seconds with three decimals.

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/state/text_rules.h"
 #include "trackkit/medals.h"
 #include "trackkit/text_box.h"
 #include "trackkit/time_loss.h"
@@ -50,8 +49,6 @@ Rgb time_loss_colour(double ms_lost) {
   for (std::size_t c = 0; c < 3; ++c) colour[c] = std::uint8_t(std::lround(kAlike[c] + (full[c] - kAlike[c]) * t));
   return colour;
 }
-
-std::string hud_time(float seconds) { return game::low_bytes(game::GetFloat(seconds, 3)); }
 
 void draw_time_loss(TrackPicture& picture, const RacedLap& raced, const RacedLap& reference) {
   const std::vector<LapPoint>& lap = raced.points;

@@ -16,9 +16,6 @@ constexpr double kAlikeMs = 4;        // up to this the line stays pale: the clo
 // The line's colour for milliseconds lost over a stretch (negative: gained).
 Rgb time_loss_colour(double ms_lost);
 
-// A lap time as the HUD shows it.
-std::string hud_time(float seconds);
-
 void draw_time_loss(TrackPicture& picture, const RacedLap& lap, const RacedLap& reference);
 
 }  // namespace trackkit

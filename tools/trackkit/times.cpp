@@ -21,7 +21,7 @@ namespace {
 // picture size, which the race would refuse.
 std::string best_lap(const std::string& track_dir) {
   const float best = read_best_time(track_from_lines(read_track_lines(track_dir)).best_time_line);
-  return best > 0 ? low_bytes(GetFloat(best, 3)) : "–";
+  return best > 0 ? hud_time(best) : "–";
 }
 
 std::size_t characters(const std::string& utf8) {

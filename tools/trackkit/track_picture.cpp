@@ -8,12 +8,12 @@
 #include "game/race/cipher.h"
 #include "game/race/track_file.h"
 #include "game/state/picture_sizes.h"
-#include "game/state/text_rules.h"
 #include "game/state/track_format.h"
 #include "platform/file_error.h"
 #include "track_folder/preview.h"
 #include "track_folder/track_folder.h"
 #include "trackkit/joined_tiles.h"
+#include "trackkit/medals.h"
 
 using namespace game;
 
@@ -148,7 +148,7 @@ TrackPicture draw_track_picture(const std::string& track_dir, double scale) {
   draw_squares(picture, track);
   draw_start(picture, track);
   if (const float best = read_best_time(track.best_time_line); best > 0)
-    label(picture.sheet, 8, 8, "Beste Zeit: " + low_bytes(GetFloat(best, 3)), std::clamp(width / 75, 11, 22), kWhite);
+    label(picture.sheet, 8, 8, "Beste Zeit: " + hud_time(best), std::clamp(width / 75, 11, 22), kWhite);
   return picture;
 }
 
