@@ -4,7 +4,6 @@
 
 #include "game/shell/menu.h"
 #include "game/shell/startup.h"
-#include "platform/keys.h"
 #include "training/track_times.h"
 #include "training/training_race.h"
 
@@ -26,22 +25,13 @@ void run_training(game::Game& g) {
 }
 
 void training_menu_loop(game::Game& g) {
-  using namespace platform::key;
-  platform::Platform& p = g.p;
   std::vector<TrackTimes> times = all_track_times(g);
-  while (!p.key_down(kEscape) && !p.close_requested()) {
-    game::draw_menu_frame(g);
-    draw_track_times(g, times[std::size_t(g.AktuelleMapauswahl)]);
-    if (p.key_hit(kS) > 0 || p.key_hit(kEnter) > 0 || p.key_hit(kSpace) > 0) {
-      train(g);
-      p.flush_keys();
-      times[std::size_t(g.AktuelleMapauswahl)] = track_times(g, g.AktuelleMapauswahl);
-    }
-    if (p.key_hit(kRight) > 0) g.AktuelleMapauswahl = g.AktuelleMapauswahl < g.MapAnzahl ? g.AktuelleMapauswahl + 1 : 1;
-    if (p.key_hit(kLeft) > 0) g.AktuelleMapauswahl = g.AktuelleMapauswahl > 1 ? g.AktuelleMapauswahl - 1 : g.MapAnzahl;
-    p.flip();
-    p.wait_tick();
-  }
+  const auto chosen = [&g] { return std::size_t(g.AktuelleMapauswahl); };
+  game::menu_loop(g, {[&] { draw_track_times(g, times[chosen()]); },
+                      [&](const std::u16string& mapname) {
+                        train(g, mapname);
+                        times[chosen()] = track_times(g, g.AktuelleMapauswahl);
+                      }});
 }
 
 }  // namespace training

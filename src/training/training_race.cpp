@@ -243,8 +243,7 @@ class TrainingRace final : public game::RaceFrameDrawing {
 
 }  // namespace
 
-void train(game::Game& g) {
-  const std::u16string mapname = g.MapOrdnerName[std::size_t(g.AktuelleMapauswahl)];
+void train(game::Game& g, const std::u16string& mapname) {
   TrainingRace race(g, mapname);
   if (!game::start_race(g, mapname, [&] { race.prepare(); })) return;
   race.run();

@@ -85,12 +85,17 @@ void draw_menu_frame(Game& g) {
   p.draw_image(*g.PfeilL, 40, 590);
 }
 
-void menu_loop(Game& g) {
+void menu_loop(Game& g, const MenuAdditions& added) {
   platform::Platform& p = g.p;
   while (!p.key_down(kEscape) && !p.close_requested()) {
     draw_menu_frame(g);
+    if (added.over_frame) added.over_frame();
     if (p.key_hit(kS) > 0 || p.key_hit(kEnter) > 0 || p.key_hit(kSpace) > 0) {
-      PlayGame(g, g.MapOrdnerName[std::size_t(g.AktuelleMapauswahl)]);
+      const std::u16string& mapname = g.MapOrdnerName[std::size_t(g.AktuelleMapauswahl)];
+      if (added.race)
+        added.race(mapname);
+      else
+        PlayGame(g, mapname);
       p.flush_keys();
     }
     if (p.key_hit(kRight) > 0) g.AktuelleMapauswahl = g.AktuelleMapauswahl < g.MapAnzahl ? g.AktuelleMapauswahl + 1 : 1;

@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <string>
+
 #include "game/state/game.h"
 
 namespace game {
@@ -21,8 +24,15 @@ constexpr int kStartTextX = 860;
 constexpr int kStartTextY = 260;
 constexpr int kStartKeyX = 938;
 
+// What a program beside the game adds to its menu: drawing over each frame, and its own race
+// of the track chosen instead of PlayGame.
+struct MenuAdditions {
+  std::function<void()> over_frame;
+  std::function<void(const std::u16string& mapname)> race;
+};
+
 // The main menu: one frame per tick until Escape is held or the window is asked to close.
-void menu_loop(Game& g);
+void menu_loop(Game& g, const MenuAdditions& added = {});
 
 // The drawing of one menu frame, in the order the player sees it stacked.
 void draw_menu_frame(Game& g);
