@@ -4,6 +4,9 @@
 // resets the schedule to the clock instead of being caught up.
 namespace platform {
 
+// Where the headless platform's virtual clock starts, in milliseconds.
+constexpr int kVirtualClockStart = 1000;
+
 class Pacer {
  public:
   void start(int now) {

@@ -10,17 +10,16 @@ class RaceClock {
  public:
   // The clock of the first race frame of a script that flips `flips_before` times first.
   void restart(int flips_before) {
-    pacer_.start(kStart);
-    now_ = kStart;
+    pacer_.start(platform::kVirtualClockStart);
+    now_ = platform::kVirtualClockStart;
     for (int flip = 0; flip < flips_before; ++flip) advance();
   }
   void advance() { now_ = pacer_.next_flip(now_); }
   int now() const { return now_; }
 
  private:
-  static constexpr int kStart = 1000;
   platform::Pacer pacer_;
-  int now_ = kStart;
+  int now_ = platform::kVirtualClockStart;
 };
 
 }  // namespace training

@@ -28,9 +28,7 @@ namespace training {
 
 namespace {
 
-constexpr int kBackspace = 8;
-constexpr int kTab = 9;
-constexpr int kG = 'G';
+using platform::key::kBackspace, platform::key::kG, platform::key::kTab;
 
 // Room for ten minutes of race between two restarts: the keys recorded and each ghost.
 constexpr std::size_t kMostFrames = std::size_t(60) * 60 * 10;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/key_script.h"
+#include "platform/pacing.h"
 #include "platform/platform.h"
 
 struct SDL_Renderer;
@@ -55,7 +56,7 @@ class HeadlessPlatform : public Platform {
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool rasterise_;
-  int clock_ = 1000;
+  int clock_ = kVirtualClockStart;
   std::vector<ScriptGroup> groups_;
   std::size_t next_group_ = 0;
   long group_due_at_flip_ = 0;
