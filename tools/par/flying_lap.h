@@ -1,7 +1,7 @@
 #pragma once
-// The author lap as par and the editor's ideal line both search it: a lap from the
-// standing start, then once more round from its end. The flying lap is the one whose time
-// counts; where none is found, the lap from a start in square 1 stands. Both judge short cuts on
+// The author lap as par and the editor's ideal line both search it: two laps from the
+// standing start, of which the second, the flying lap, is the one whose time counts;
+// where none is found, the lap from a start in square 1 stands. Both judge short cuts on
 // that same lap, so the editor's red stretches and par's warnings agree.
 #include <cstddef>
 #include <filesystem>
